@@ -1,0 +1,35 @@
+/* Warning writer: one line on standard error, "name: message\n". */
+#ifndef DIAG_VWARNX_H
+#define DIAG_VWARNX_H
+
+#include <stdarg.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define DIAG_EXPORT_ __attribute__((__visibility__("default")))
+#define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__printf__, fmt, args)))
+#else
+#define DIAG_EXPORT_
+#define DIAG_PRINTF_(fmt, args)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * Writes the program's name, ": ", the message formatted from format and
+ * the caller's started arglist, and a newline on stderr. A null format
+ * writes the name, ": " and the newline, and leaves arglist unread.
+ * _vwarnx is the definition; vwarnx is a weak alias a program may replace.
+ */
+DIAG_EXPORT_ void _vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
+DIAG_EXPORT_ void vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
+
+#ifdef __cplusplus
+}
+#endif
+
+#undef DIAG_EXPORT_
+#undef DIAG_PRINTF_
+
+#endif

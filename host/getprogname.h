@@ -1,0 +1,7 @@
+// The host's program-name facility, as the warning writer calls it.
+#ifndef DIAG_HOST_GETPROGNAME_H
+#define DIAG_HOST_GETPROGNAME_H
+
+extern "C" __attribute__((__visibility__("default"))) const char *_getprogname(void);
+
+#endif

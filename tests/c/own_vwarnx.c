@@ -1,0 +1,31 @@
+/*
+ * A program with its own strong vwarnx: it takes the public name over
+ * without a link conflict, and _vwarnx still reaches the library's routine.
+ */
+#include <diag/vwarnx.h>
+
+#include <stdarg.h>
+#include <stdio.h>
+
+void vwarnx(const char *format, va_list arglist)
+{
+    fputs("own vwarnx\n", stderr);
+    _vwarnx(format, arglist);
+}
+
+static void warn(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)));
+
+static void warn(const char *fmt, ...)
+{
+    va_list ap;
+
+    va_start(ap, fmt);
+    vwarnx(fmt, ap);
+    va_end(ap);
+}
+
+int main(void)
+{
+    warn("disk %d%% full", 93);
+    return 0;
+}

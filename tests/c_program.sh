@@ -1,0 +1,26 @@
+#!/bin/sh
+# usage: c_program.sh CC SOURCE LIBRARY OUTPUT EXPECTED [EMULATOR...]
+# Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
+# compares what it wrote on standard error with EXPECTED (printf escapes,
+# with NAME standing for the program's name) byte for byte.
+set -eu
+cc=$1 src=$2 lib=$3 out=$4 expected=$5
+shift 5
+include=$(cd "$(dirname "$0")/.." && pwd)
+rpath=
+case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" ;; esac
+
+"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror -I"$include" -o "$out" "$src" "$lib" $rpath
+
+"$@" "$out" >"$out.stdout" 2>"$out.stderr"
+name=$(basename "$out")
+printf "$(printf '%s' "$expected" | sed "s/NAME/$name/g")" >"$out.expected"
+if ! cmp -s "$out.expected" "$out.stderr" || [ -s "$out.stdout" ]; then
+    echo "c_program.sh: $out wrote, on standard error:" >&2
+    od -c "$out.stderr" >&2
+    echo "expected:" >&2
+    od -c "$out.expected" >&2
+    echo "and on standard output:" >&2
+    od -c "$out.stdout" >&2
+    exit 1
+fi

@@ -1,0 +1,104 @@
+#include "capture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::perror(what);
+        std::abort();
+    }
+}
+
+std::string read_all(std::FILE *file)
+{
+    std::string bytes;
+    std::rewind(file);
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, got);
+    return bytes;
+}
+
+// Long runs are cut to a window around the first difference.
+std::string excerpt(std::string_view bytes, size_t at)
+{
+    constexpr size_t context = 48;
+    if (bytes.size() <= 2 * context + 16)
+        return '"' + escaped(bytes) + '"';
+    size_t from = at > context ? at - context : 0;
+    size_t len = std::min(bytes.size() - from, 2 * context);
+    return (from > 0 ? "..." : "") + ('"' + escaped(bytes.substr(from, len)) + '"') +
+           (from + len < bytes.size() ? "..." : "");
+}
+
+} // namespace
+
+Output capture(const std::function<void()> &body)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    check(out != nullptr && err != nullptr, "tmpfile");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int saved_out = dup(1);
+    int saved_err = dup(2);
+    check(saved_out >= 0 && saved_err >= 0, "dup");
+    check(dup2(fileno(out), 1) == 1 && dup2(fileno(err), 2) == 2, "dup2");
+
+    body();
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    check(dup2(saved_out, 1) == 1 && dup2(saved_err, 2) == 2, "dup2");
+    close(saved_out);
+    close(saved_err);
+    Output result{read_all(out), read_all(err)};
+    std::fclose(out);
+    std::fclose(err);
+    return result;
+}
+
+std::string escaped(std::string_view bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '\n': text += "\\n"; break;
+        case '\t': text += "\\t"; break;
+        case '\r': text += "\\r"; break;
+        case '\\': text += "\\\\"; break;
+        case '"': text += "\\\""; break;
+        default:
+            if (c >= 0x20 && c < 0x7f) {
+                text += static_cast<char>(c);
+            } else {
+                text += "\\x";
+                text += hex[c >> 4];
+                text += hex[c & 15];
+            }
+        }
+    }
+    return text;
+}
+
+::testing::AssertionResult bytes_equal(const char *expected_expr, const char *actual_expr,
+                                       std::string_view expected, std::string_view actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    auto diff = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+    size_t at = static_cast<size_t>(diff.first - expected.begin());
+    return ::testing::AssertionFailure()
+           << actual_expr << " differs from " << expected_expr << " at byte " << at << "\n"
+           << "  expected " << expected.size() << " bytes: " << excerpt(expected, at) << "\n"
+           << "  actual   " << actual.size() << " bytes: " << excerpt(actual, at);
+}

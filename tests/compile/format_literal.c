@@ -1,0 +1,21 @@
+/* A bad conversion in a literal format handed straight to vwarnx. */
+#include <diag/vwarnx.h>
+
+#include <stdarg.h>
+
+#ifdef DIAG_BREAK
+#define FORMAT "value %y"
+#else
+#define FORMAT "value %d"
+#endif
+
+void warn_value(int dummy, ...);
+
+void warn_value(int dummy, ...)
+{
+    va_list ap;
+
+    va_start(ap, dummy);
+    vwarnx(FORMAT, ap);
+    va_end(ap);
+}

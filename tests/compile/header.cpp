@@ -1,0 +1,5 @@
+// The header stands alone in a C++ translation unit.
+#include <diag/vwarnx.h>
+
+extern void (*const warn_routines[])(const char *, va_list);
+void (*const warn_routines[])(const char *, va_list) = {vwarnx, _vwarnx};

@@ -1,0 +1,21 @@
+/* A variadic wrapper of vwarnx must carry a format attribute of its own. */
+#include <diag/vwarnx.h>
+
+#include <stdarg.h>
+
+#ifdef DIAG_BREAK
+#define WRAPPER_FORMAT
+#else
+#define WRAPPER_FORMAT __attribute__((__format__(__printf__, 1, 2)))
+#endif
+
+void warn_wrapper(const char *fmt, ...) WRAPPER_FORMAT;
+
+void warn_wrapper(const char *fmt, ...)
+{
+    va_list ap;
+
+    va_start(ap, fmt);
+    vwarnx(fmt, ap);
+    va_end(ap);
+}

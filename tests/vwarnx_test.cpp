@@ -1,0 +1,111 @@
+#include "warn.h"
+
+#include <diag/vwarnx.h>
+
+#include <climits>
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+struct Case {
+    const char *name;
+    std::string (*call)();
+    const char *message; // what must stand between "diagtest: " and "\n"
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+const Case cases[] = {
+    {"plain", [] { return warn("disk almost full"); }, "disk almost full"},
+    {"int_min", [] { return warn("%d", INT_MIN); }, "-2147483648"},
+    {"llong_max", [] { return warn("%lld", LLONG_MAX); }, "9223372036854775807"},
+    {"doubles", [] { return warn("%f %g %e", 1.5, 0.0001, 12345.678); },
+     "1.500000 0.0001 1.234568e+04"},
+    {"string_char_percent", [] { return warn("%s=%c %d%%", "ratio", 'x', 50); }, "ratio=x 50%"},
+    {"width_precision_star",
+     [] { return warn("[%5d|%-5s|%.3f|%*d|%.*s]", 42, "ab", 3.14159, 4, 7, 2, "xyz"); },
+     "[   42|ab   |3.142|   7|xy]"},
+    {"positional", [] { return warn_unchecked("%2$s %1$s", "world", "hello"); }, "hello world"},
+    {"empty_format", [] { return warn_unchecked(""); }, ""},
+    {"errno_not_reported", [] { errno = ENOENT; return warn("open failed"); }, "open failed"},
+    // The routine adds its newline even after the message's own.
+    {"trailing_newline", [] { return warn("done\n"); }, "done\n"},
+};
+
+class Format : public ::testing::TestWithParam<Case> {
+protected:
+    ScopedProgramName name_{"diagtest"};
+};
+
+TEST_P(Format, LineIsNameColonBlankMessageNewline)
+{
+    const Case &c = GetParam();
+    EXPECT_BYTES(std::string("diagtest: ") + c.message + "\n", c.call());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vwarnx, Format, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Hands a null format on, then reads the first argument itself: it is
+// still there only if the routine left the list alone.
+std::string warn_null(int *first, ...)
+{
+    va_list ap;
+    va_start(ap, first);
+    // Through a variable: gcc counts the list as an extra argument of a
+    // literal null format.
+    const char *none = nullptr;
+    std::string got = capture([&] { vwarnx(none, ap); }).err;
+    *first = va_arg(ap, int);
+    va_end(ap);
+    return got;
+}
+
+TEST(Vwarnx, NullFormatWritesPrefixAndNewlineAndLeavesListUnread)
+{
+    ScopedProgramName name("diagtest");
+    int first = 0;
+    std::string line = warn_null(&first, 4242, 7);
+    EXPECT_EQ(4242, first);
+    EXPECT_BYTES("diagtest: \n", line);
+    EXPECT_BYTES(warn_unchecked(""), line);
+}
+
+TEST(Vwarnx, LongMessageArrivesWhole)
+{
+    ScopedProgramName name("diagtest");
+    std::string message(5 << 20, '\0');
+    for (size_t i = 0; i < message.size(); ++i)
+        message[i] = static_cast<char>('a' + i % 26);
+    message.back() = 'Z';
+    EXPECT_BYTES("diagtest: " + message + "\n", warn("%s", message.c_str()));
+}
+
+TEST(Vwarnx, NameIsPrintedLiterally)
+{
+    ScopedProgramName name("50%s%n%d");
+    EXPECT_BYTES("50%s%n%d: x\n", warn("x"));
+}
+
+TEST(Vwarnx, NameIsAskedForOnEveryCall)
+{
+    std::string first, second;
+    {
+        ScopedProgramName name("first");
+        first = warn("one");
+    }
+    {
+        ScopedProgramName name("second");
+        second = warn("two");
+    }
+    EXPECT_BYTES("first: one\n", first);
+    EXPECT_BYTES("second: two\n", second);
+}
+
+TEST(Vwarnx, DefaultNameIsTheInvocationName)
+{
+    EXPECT_BYTES(std::string(DIAG_TEST_PROGRAM) + ": hello\n", warn("hello"));
+}
+
+} // namespace

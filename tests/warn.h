@@ -1,0 +1,34 @@
+// A caller's own variadic helper, the way programs use vwarnx.
+#ifndef DIAG_TESTS_WARN_H
+#define DIAG_TESTS_WARN_H
+
+#include "capture.h"
+
+#include <errno.h>
+
+#include <string>
+
+// Calls vwarnx(format, list of the arguments) and returns what it wrote on
+// standard error; anything on standard output fails the test.
+std::string warn(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
+
+// The same for formats that are valid but that the compiler's format check
+// rejects under -Wpedantic: an empty one, a null one, positional arguments.
+std::string warn_unchecked(const char *format, ...);
+
+// Sets the name the host reports for this process, until destroyed.
+class ScopedProgramName {
+public:
+    explicit ScopedProgramName(const char *name) : saved_(program_invocation_short_name)
+    {
+        program_invocation_short_name = const_cast<char *>(name);
+    }
+    ~ScopedProgramName() { program_invocation_short_name = saved_; }
+    ScopedProgramName(const ScopedProgramName &) = delete;
+    ScopedProgramName &operator=(const ScopedProgramName &) = delete;
+
+private:
+    char *saved_;
+};
+
+#endif
