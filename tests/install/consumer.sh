@@ -1,0 +1,147 @@
+#!/bin/sh
+# Consumers of an installed diag, the way a user builds against it.
+#
+# usage:
+#   consumer.sh stage CMAKE BUILD PREFIX CONFIG
+#       a fresh install of BUILD into PREFIX
+#   consumer.sh relocate FROM TO
+#       copies the install FROM to TO; nothing in it may name FROM
+#   consumer.sh cmake READELF PREFIX LIBDIR SOURCE BINARY CMAKE ARGS...
+#       configures and builds the project SOURCE in BINARY, then checks its
+#       programs warn_*_shared and warn_*_static (warn_cxx_* are C++, the
+#       others C); PREFIX is - for a project that builds diag itself
+#   consumer.sh pkg-config READELF PREFIX LIBDIR BINARY PKG_CONFIG CC
+#       builds consumer.c with the flags diag.pc gives, shared and --static,
+#       then checks both programs
+#
+# A checked program must write exactly its two warnings on standard error,
+# nothing on standard output, exit 0, and be linked the way its kind says.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    printf 'consumer.sh: %s\n' "$*" >&2
+    exit 1
+}
+
+# check READELF PROGRAM shared|static PREFIX LIBDIR
+check() {
+    readelf=$1 program=$2 kind=$3 prefix=$4 libdir=$5
+    name=$(basename "$program")
+    printf '%s: disk 93%% full\n%s: retrying in 5 s\n' "$name" "$name" >"$program.expected"
+    status=0
+    "$program" >"$program.stdout" 2>"$program.stderr" || status=$?
+    if [ $status -ne 0 ] || [ -s "$program.stdout" ] || ! cmp -s "$program.expected" "$program.stderr"; then
+        {
+            echo "consumer.sh: $program exited $status; on standard error it wrote:"
+            od -c "$program.stderr"
+            echo "expected:"
+            od -c "$program.expected"
+            echo "and on standard output:"
+            cat "$program.stdout"
+        } >&2
+        exit 1
+    fi
+
+    dynamic=$("$readelf" -d "$program")
+    needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+    case $kind in
+    shared)
+        case " $needed" in *" libdiag.so.1 "*) ;; *) fail "$program does not need libdiag.so.1 (needs: $needed)" ;; esac
+        # It must load the library it was built against, not another copy;
+        # a project that builds diag, or an install in /usr, needs no path.
+        case $prefix in
+        - | /usr) ;;
+        *)
+            runpath=$(printf '%s\n' "$dynamic" | sed -n -e 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' -e 's/.*(RPATH).*\[\(.*\)\]/\1/p')
+            case ":$runpath:" in
+            *":$prefix/$libdir:"*) ;;
+            *) fail "$program's run path '$runpath' lacks $prefix/$libdir" ;;
+            esac ;;
+        esac ;;
+    static)
+        case " $needed" in *libdiag*) fail "$program, linked with libdiag.a, still needs: $needed" ;; esac ;;
+    esac
+    case $name in
+    *cxx*) ;;
+    *)
+        case " $needed" in *libstdc++*) fail "$program, a C program, needs the C++ runtime: $needed" ;; esac
+        # Ninja names the link rule after the driver's language.
+        ninja=$(dirname "$program")/build.ninja
+        if [ -f "$ninja" ] && ! grep -q "^build $name: C_EXECUTABLE_LINKER__" "$ninja"; then
+            fail "$program, a C program, is not linked by the C compiler: $(grep "^build $name:" "$ninja")"
+        fi ;;
+    esac
+}
+
+command=${1-}
+[ $# -gt 0 ] && shift
+case $command in
+stage)
+    cmake=$1 build=$2 prefix=$3 config=$4
+    rm -rf "$prefix"
+    "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
+    ;;
+relocate)
+    from=$1 to=$2
+    rm -rf "$to"
+    mkdir -p "$(dirname "$to")"
+    cp -a "$from" "$to"
+    if grep -rlF "$from" "$to" >&2; then
+        fail "the files above still name the install's first place, $from"
+    fi
+    ;;
+cmake)
+    readelf=$1 prefix=$2 libdir=$3 source=$4 binary=$5 cmake=$6
+    shift 6
+    rm -rf "$binary"
+    "$cmake" -S "$source" -B "$binary" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" >"$binary.configure.log" 2>&1 ||
+        { cat "$binary.configure.log" >&2; fail "configuring $source failed"; }
+    "$cmake" --build "$binary" >"$binary.build.log" 2>&1 ||
+        { cat "$binary.build.log" >&2; fail "building $source failed"; }
+    found=$(sed -n 's/^diag_DIR:[A-Z]*=//p' "$binary/CMakeCache.txt")
+    case $found in
+    "" | "$prefix/$libdir/cmake/diag") ;;
+    *) fail "find_package found diag in $found, not in $prefix/$libdir/cmake/diag" ;;
+    esac
+    for program in "$binary"/warn_*; do
+        case $program in *.*) continue ;; esac
+        [ -x "$program" ] || fail "$binary holds no program warn_*"
+        check "$readelf" "$program" "${program##*_}" "$prefix" "$libdir"
+    done
+    ;;
+pkg-config)
+    readelf=$1 prefix=$2 libdir=$3 binary=$4 pkg_config=$5 cc=$6
+    [ -n "$pkg_config" ] && command -v "$pkg_config" >/dev/null ||
+        fail "pkg-config not found: install the Debian package pkgconf"
+    # Only this install's diag.pc, never one the system may have.
+    PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig
+    PKG_CONFIG_PATH=
+    export PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
+    version=$("$pkg_config" --modversion diag) || fail "pkg-config finds no diag.pc in $PKG_CONFIG_LIBDIR"
+    [ "$version" = 1.0.0 ] || fail "diag.pc says version '$version', not 1.0.0"
+    found_libdir=$("$pkg_config" --variable=libdir diag)
+    [ "$(cd "$found_libdir" && pwd -P)" = "$(cd "$prefix/$libdir" && pwd -P)" ] ||
+        fail "diag.pc's libdir $found_libdir is not $prefix/$libdir"
+    rm -rf "$binary"
+    mkdir -p "$binary"
+    strict="-std=c99 -Wall -Wextra -Wpedantic -Werror"
+    # shellcheck disable=SC2046 # the flags are meant to split into words
+    "$cc" $strict -o "$binary/warn_shared" "$here/consumer.c" \
+        $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir"
+    # The usual way to take one library from its archive: the flags for a
+    # static link, between -Bstatic and -Bdynamic.
+    # shellcheck disable=SC2046
+    "$cc" $strict -o "$binary/warn_static" "$here/consumer.c" \
+        $("$pkg_config" --static --cflags diag) \
+        -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic
+    for kind in shared static; do
+        check "$readelf" "$binary/warn_$kind" $kind "$prefix" "$libdir"
+    done
+    ;;
+*)
+    echo "consumer.sh: the command must be stage, relocate, cmake or pkg-config, not '$command'" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,53 @@
+#!/bin/sh
+# usage: layout.sh dir PREFIX LIBDIR INCLUDEDIR MANDIR
+#        layout.sh deb PACKAGE.deb LIBDIR INCLUDEDIR MANDIR
+# The files and links of an install (a directory, or a Debian package's
+# contents under /usr) are exactly the ones diag ships; a package's files
+# belong to root.
+set -eu
+kind=$1 where=$2 lib=$3 include=$4 man=$5
+
+expected=$(LC_ALL=C sort <<LIST
+f $include/diag/vwarnx.h
+f $lib/libdiag.a
+f $lib/libdiag.so.1.0.0
+l $lib/libdiag.so.1 -> libdiag.so.1.0.0
+l $lib/libdiag.so -> libdiag.so.1
+f $lib/cmake/diag/diagConfig.cmake
+f $lib/cmake/diag/diagConfigVersion.cmake
+f $lib/cmake/diag/diagTargets.cmake
+f $lib/cmake/diag/diagTargets-CONFIG.cmake
+f $lib/pkgconfig/diag.pc
+f $man/man3/vwarnx.3
+l $man/man3/_vwarnx.3 -> vwarnx.3
+LIST
+)
+
+case $kind in
+dir)
+    [ -d "$where" ] || { echo "layout.sh: no install at $where" >&2; exit 1; }
+    listing=$(cd "$where" && find . ! -type d -printf '%y %P -> %l\n' | sed 's/ -> $//') ;;
+deb)
+    contents=$(dpkg-deb -c "$where") || { echo "layout.sh: dpkg-deb cannot read $where" >&2; exit 1; }
+    owners=$(printf '%s\n' "$contents" | awk '$2 != "root/root" { print }')
+    [ -z "$owners" ] || { printf 'layout.sh: not owned by root:\n%s\n' "$owners" >&2; exit 1; }
+    outside=$(printf '%s\n' "$contents" | awk '$6 !~ /^\.\/(usr\/)?$/ && $6 !~ /^\.\/usr\// { print $6 }')
+    [ -z "$outside" ] || { printf 'layout.sh: outside /usr:\n%s\n' "$outside" >&2; exit 1; }
+    listing=$(printf '%s\n' "$contents" | awk '
+        { type = substr($1, 1, 1); path = substr($6, 7) }
+        type == "-" { print "f " path }
+        type == "l" { print "l " path " -> " $8 }') ;;
+*)
+    echo "layout.sh: kind must be dir or deb, not '$kind'" >&2
+    exit 2 ;;
+esac
+# The export file is named after the build's configuration.
+listing=$(printf '%s\n' "$listing" | sed 's|/diagTargets-[a-z]*\.cmake$|/diagTargets-CONFIG.cmake|' | LC_ALL=C sort)
+
+if [ "$listing" != "$expected" ]; then
+    echo "layout.sh: $where holds a different set of files; expected -, found +:" >&2
+    printf '%s\n' "$expected" >"${TMPDIR:-/tmp}/layout.expected.$$"
+    printf '%s\n' "$listing" | diff -u "${TMPDIR:-/tmp}/layout.expected.$$" - >&2 || true
+    rm -f "${TMPDIR:-/tmp}/layout.expected.$$"
+    exit 1
+fi
