@@ -3,14 +3,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Starts the program with no arguments at all, not even argv[0], and
-// returns what it wrote on standard error.
+// Starts the program with no arguments at all, not even argv[0] (but see
+// below for emulation), and returns what it wrote on standard error.
 std::string run_without_argv(const char *path)
 {
+    // Under user-mode emulation a target program is started through the
+    // emulator, which always hands its guest an argv[0]. The nearest start
+    // it offers is an empty argv[0] ("-0 ''"), which is also what Linux
+    // gives a program started with no argv at all.
+    const char *emulator[] = {DIAG_TEST_EMULATOR nullptr};
+    std::vector<const char *> argv(emulator, emulator + std::size(emulator) - 1);
+    if (!argv.empty())
+        argv.insert(argv.end(), {"-0", "", path});
+    argv.push_back(nullptr);
+    const char *program = argv.size() > 1 ? argv[0] : path;
+
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0)
         return "pipe failed";
@@ -19,8 +32,7 @@ std::string run_without_argv(const char *path)
         dup2(pipe_fds[1], 2);
         close(pipe_fds[0]);
         close(pipe_fds[1]);
-        char *const argv[] = {nullptr};
-        execve(path, argv, environ);
+        execve(program, const_cast<char *const *>(argv.data()), environ);
         _exit(127);
     }
     close(pipe_fds[1]);
