@@ -1,0 +1,83 @@
+// Heap allocations during one warning line: the routine must make none
+// beyond what the same three stream calls make when written inline. The
+// program replaces malloc and friends to count them (count_allocations.c).
+#include "bench/buffering.h"
+#include "bench/lines.h"
+#include "capture.h"
+#include "count_allocations.h"
+#include "warn.h"
+
+#include <string>
+
+namespace {
+
+using Writer = void (*)(const char *, ...);
+
+struct Case {
+    const char *label;
+    Buffering mode;
+    void (*line)(Writer write);
+};
+
+// Made before any counting starts.
+const std::string sixteen(16, 'm');
+const std::string mebibyte(1 << 20, 'm');
+
+struct Measured {
+    long allocations;
+    std::string bytes;
+};
+
+Measured measure(const Case &c, Writer write)
+{
+    long allocations = 0;
+    std::string bytes = capture([&] {
+                            set_stderr_buffering(c.mode);
+                            allocations_start();
+                            c.line(write);
+                            allocations = allocations_stop();
+                            set_stderr_buffering(Buffering::unbuffered);
+                        }).err;
+    return {allocations, bytes};
+}
+
+TEST(Allocations, NoneBeyondTheInlineStreamCalls)
+{
+    ScopedProgramName name("cost");
+    const Case cases[] = {
+        {"16 B, unbuffered", Buffering::unbuffered,
+         [](Writer w) { w("%s", sixteen.c_str()); }},
+        {"16 B, line-buffered", Buffering::line, [](Writer w) { w("%s", sixteen.c_str()); }},
+        {"16 B, fully buffered", Buffering::full, [](Writer w) { w("%s", sixteen.c_str()); }},
+        {"1 MiB, unbuffered", Buffering::unbuffered,
+         [](Writer w) { w("%s", mebibyte.c_str()); }},
+        {"1 MiB, line-buffered", Buffering::line,
+         [](Writer w) { w("%s", mebibyte.c_str()); }},
+        {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }},
+        {"numbers", Buffering::unbuffered, [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }},
+        // A precision this large makes the C library's own printf allocate
+        // a work area: the counts must match, not merely both be zero.
+        {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 1e300); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        // Anything the C library sets up once, on the first use of a
+        // conversion, is paid here rather than by either measured call.
+        measure(c, line_inline);
+        Measured via = measure(c, line_via_vwarnx);
+        Measured inline_calls = measure(c, line_inline);
+        EXPECT_EQ(inline_calls.allocations, via.allocations);
+        EXPECT_BYTES(inline_calls.bytes, via.bytes);
+    }
+}
+
+// Without this, equal counts of zero would not show that the counter sees
+// the C library's allocations inside a call.
+TEST(Allocations, CounterSeesTheStreamCallsOwnAllocations)
+{
+    Case big{"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 1e300); }};
+    EXPECT_LT(0, measure(big, line_inline).allocations)
+        << "this C library's printf made no allocation for a 30000-digit conversion";
+}
+
+} // namespace
