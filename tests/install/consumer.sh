@@ -1,7 +1,10 @@
 #!/bin/sh
 # Consumers of an installed diag, the way a user builds against it.
 #
-# usage:
+# usage: consumer.sh [--emulator EMULATOR] COMMAND ARGS...
+#   EMULATOR: the command line, as a CMake list (words split at ';'), that
+#       checked programs of a cross build run through
+#
 #   consumer.sh stage CMAKE BUILD PREFIX CONFIG
 #       a fresh install of BUILD into PREFIX
 #   consumer.sh relocate FROM TO
@@ -24,13 +27,23 @@ fail() {
     exit 1
 }
 
+# run PROGRAM: runs it, through the emulator if there is one.
+run() {
+    (
+        IFS=';'
+        set -f
+        # shellcheck disable=SC2086 # the emulator's words split at ';'
+        exec $emulator "$@"
+    )
+}
+
 # check READELF PROGRAM shared|static PREFIX LIBDIR
 check() {
     readelf=$1 program=$2 kind=$3 prefix=$4 libdir=$5
     name=$(basename "$program")
     printf '%s: disk 93%% full\n%s: retrying in 5 s\n' "$name" "$name" >"$program.expected"
     status=0
-    "$program" >"$program.stdout" 2>"$program.stderr" || status=$?
+    run "$program" >"$program.stdout" 2>"$program.stderr" || status=$?
     if [ $status -ne 0 ] || [ -s "$program.stdout" ] || ! cmp -s "$program.expected" "$program.stderr"; then
         {
             echo "consumer.sh: $program exited $status; on standard error it wrote:"
@@ -74,6 +87,12 @@ check() {
     esac
 }
 
+emulator=
+if [ "${1-}" = --emulator ]; then
+    [ $# -ge 2 ] || fail "--emulator needs the emulator's command line"
+    emulator=$2
+    shift 2
+fi
 command=${1-}
 [ $# -gt 0 ] && shift
 case $command in
@@ -119,6 +138,8 @@ pkg-config)
     PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig
     PKG_CONFIG_PATH=
     export PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
+    # The install's paths are the target's as they stand: no sysroot before them.
+    unset PKG_CONFIG_SYSROOT_DIR
     version=$("$pkg_config" --modversion diag) || fail "pkg-config finds no diag.pc in $PKG_CONFIG_LIBDIR"
     [ "$version" = 1.0.0 ] || fail "diag.pc says version '$version', not 1.0.0"
     found_libdir=$("$pkg_config" --variable=libdir diag)
