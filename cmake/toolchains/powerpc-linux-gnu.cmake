@@ -23,8 +23,10 @@ endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${DIAG_QEMU_PPC} -L ${DIAG_CROSS_PREFIX})
 
 # Libraries, headers and packages come from the target's prefix only, so
-# nothing built for the host is linked in; programs are the host's.
-set(CMAKE_FIND_ROOT_PATH ${DIAG_CROSS_PREFIX})
+# nothing built for the host is linked in; programs are the host's. Roots
+# given on the command line (a staged install, say) are kept.
+list(APPEND CMAKE_FIND_ROOT_PATH ${DIAG_CROSS_PREFIX})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
