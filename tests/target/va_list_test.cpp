@@ -161,18 +161,7 @@ const Case handed_on[] = {
      "1,2,3,|va: 72623859790382856 4 -5\n"},
 };
 
-class HandedOn : public ::testing::TestWithParam<Case> {
-protected:
-    ScopedProgramName name_{"va"};
-};
-
-TEST_P(HandedOn, RestOfTheListReachesTheMessage)
-{
-    const Case &c = GetParam();
-    EXPECT_BYTES(c.expected, c.call());
-}
-
-INSTANTIATE_TEST_SUITE_P(VaList, HandedOn, ::testing::ValuesIn(handed_on),
+INSTANTIATE_TEST_SUITE_P(HandedOn, Formats, ::testing::ValuesIn(handed_on),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
