@@ -2,6 +2,8 @@
 
 #include <diag/vwarnx.h>
 
+#include <gtest/gtest.h>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -114,6 +116,15 @@ Children run_children(int count, const std::function<std::string(int)> &body, in
         result.status.push_back(status);
     }
     return result;
+}
+
+void expect_clean_exit(const Children &run, size_t children)
+{
+    EXPECT_FALSE(run.timed_out) << "the children hung and were killed";
+    ASSERT_EQ(children, run.status.size());
+    for (int status : run.status)
+        EXPECT_EQ("exited 0", describe(status));
+    EXPECT_EQ("", run.report);
 }
 
 std::string describe(int status)

@@ -20,6 +20,10 @@ struct Children {
 // seconds, so a deadlock fails the test instead of hanging it.
 Children run_children(int count, const std::function<std::string(int)> &body, int timeout);
 
+// For the test itself, after the run: expects that all of the given number
+// of children ran, none hung, each exited 0, and no body reported a problem.
+void expect_clean_exit(const Children &run, size_t children);
+
 // "exited 0", "exited 3", "killed by signal 6 (Aborted)".
 std::string describe(int status);
 

@@ -115,18 +115,10 @@ Children threads_writing(bool locked)
     }, timeout);
 }
 
-void expect_clean_exit(const Children &run)
-{
-    EXPECT_FALSE(run.timed_out) << "the children hung and were killed";
-    for (int status : run.status)
-        EXPECT_EQ("exited 0", describe(status));
-    EXPECT_EQ("", run.report);
-}
-
 TEST(Reliability, ThreadsHoldingTheStreamLockWriteWholeLines)
 {
     Children run = threads_writing(true);
-    expect_clean_exit(run);
+    expect_clean_exit(run, 1);
     EXPECT_EQ("", check_lines(run.err, threads, calls, thread_pad));
 }
 
@@ -135,7 +127,7 @@ TEST(Reliability, ThreadsHoldingTheStreamLockWriteWholeLines)
 TEST(Reliability, ThreadsWithoutTheLockLoseNoByte)
 {
     Children run = threads_writing(false);
-    expect_clean_exit(run);
+    expect_clean_exit(run, 1);
     std::string expected;
     for (int w = 0; w < threads; ++w) {
         for (int n = 0; n < calls; ++n)
@@ -159,8 +151,7 @@ TEST(Reliability, LineBufferedProcessesOnOnePipeWriteWholeLines)
         std::fflush(stderr);
         return "";
     }, timeout);
-    expect_clean_exit(run);
-    EXPECT_EQ(processes, static_cast<int>(run.status.size()));
+    expect_clean_exit(run, processes);
     EXPECT_EQ("", check_lines(run.err, processes, lines, process_pad));
 }
 

@@ -31,14 +31,6 @@ TEST(Reliability, CallsReachThisLibrary)
     EXPECT_EQ(reinterpret_cast<void *>(alias), reinterpret_cast<void *>(definition));
 }
 
-void expect_clean_exit(const Children &run)
-{
-    EXPECT_FALSE(run.timed_out) << "the child hung and was killed";
-    ASSERT_EQ(1u, run.status.size());
-    EXPECT_EQ("exited 0", describe(run.status[0]));
-    EXPECT_EQ("", run.report);
-}
-
 // Each fault puts a stream on descriptor 2 whose every write fails.
 struct Fault {
     const char *name;
@@ -96,7 +88,7 @@ TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
                         "\", not \"" + std::strerror(fault.error) + "\"";
         return problems;
     }, timeout);
-    expect_clean_exit(run);
+    expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: later works\n", run.err);
 }
 
@@ -212,7 +204,7 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
         std::string problem = run_thread(later_writer, nullptr, 0, nullptr);
         return problem.empty() ? "" : "another thread could not write after the cancel: " + problem;
     }, timeout);
-    expect_clean_exit(run);
+    expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: after cancel\n", run.err);
 }
 
@@ -235,7 +227,7 @@ TEST(Reliability, OneMebibyteMessageFromA64KibStack)
         ScopedProgramName name("rel");
         return run_thread(say_message, message.data(), stack, nullptr);
     }, timeout);
-    expect_clean_exit(run);
+    expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: " + message + "\n", run.err);
 }
 
