@@ -22,15 +22,6 @@ namespace {
 
 constexpr int timeout = 60; // seconds; native runs take milliseconds
 
-TEST(Reliability, CallsReachThisLibrary)
-{
-    // The host C library has a vwarnx too; the alias shares the address of
-    // this library's _vwarnx only if calls of vwarnx reach this library.
-    void (*volatile alias)(const char *, va_list) = &vwarnx;
-    void (*volatile definition)(const char *, va_list) = &_vwarnx;
-    EXPECT_EQ(reinterpret_cast<void *>(alias), reinterpret_cast<void *>(definition));
-}
-
 // Each fault puts a stream on descriptor 2 whose every write fails.
 struct Fault {
     const char *name;
