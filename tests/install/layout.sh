@@ -18,8 +18,8 @@ f $lib/cmake/diag/diagConfigVersion.cmake
 f $lib/cmake/diag/diagTargets.cmake
 f $lib/cmake/diag/diagTargets-CONFIG.cmake
 f $lib/pkgconfig/diag.pc
-f $man/man3/vwarnx.3
-l $man/man3/_vwarnx.3 -> vwarnx.3
+f $man/man3/vwarnx.3diag
+l $man/man3/_vwarnx.3diag -> vwarnx.3diag
 LIST
 )
 
