@@ -173,7 +173,7 @@ pkg-config)
     *" static "*)
         # The usual way to take one library from its archive: the flags for
         # a static link, between -Bstatic and -Bdynamic.
-        # shellcheck disable=SC2046
+        # shellcheck disable=SC2046 # these flags too are meant to split
         strict_cc -o "$binary/warn_static" "$here/consumer.c" \
             $("$pkg_config" --static --cflags diag) \
             -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic ;;
