@@ -5,10 +5,13 @@
 #   EMULATOR: the command line, as a CMake list (words split at ';'), that
 #       checked programs of a cross build run through
 #
-#   consumer.sh stage CMAKE BUILD PREFIX CONFIG
-#       a fresh install of BUILD into PREFIX
+#   consumer.sh stage CMAKE BUILD PREFIX CONFIG [COMPONENT]
+#       a fresh install of BUILD into PREFIX, of COMPONENT alone if given
 #   consumer.sh relocate FROM TO
 #       copies the install FROM to TO; nothing in it may name FROM
+#   consumer.sh drop FROM TO LIBDIR shared|static
+#       copies the install FROM to TO without one library kind: its files
+#       and its export set, as a distribution that ships the other alone
 #   consumer.sh cmake READELF PREFIX LIBDIR SOURCE BINARY PROGRAMS CMAKE ARGS...
 #       configures and builds the project SOURCE in BINARY, then checks its
 #       programs warn_*_shared and warn_*_static (warn_cxx_* are C++, the
@@ -100,9 +103,10 @@ command=${1-}
 [ $# -gt 0 ] && shift
 case $command in
 stage)
-    cmake=$1 build=$2 prefix=$3 config=$4
+    cmake=$1 build=$2 prefix=$3 config=$4 component=${5-}
     rm -rf "$prefix"
-    "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
+    "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} \
+        ${component:+--component "$component"} >/dev/null
     ;;
 relocate)
     from=$1 to=$2
@@ -112,6 +116,17 @@ relocate)
     if grep -rlF "$from" "$to" >&2; then
         fail "the files above still name the install's first place, $from"
     fi
+    ;;
+drop)
+    from=$1 to=$2 libdir=$3 kind=$4
+    rm -rf "$to"
+    mkdir -p "$(dirname "$to")"
+    cp -a "$from" "$to"
+    case $kind in
+    shared) rm "$to/$libdir"/libdiag.so* "$to/$libdir"/cmake/diag/diagSharedTargets*.cmake ;;
+    static) rm "$to/$libdir"/libdiag.a "$to/$libdir"/cmake/diag/diagStaticTargets*.cmake ;;
+    *) fail "the kind to drop must be shared or static, not '$kind'" ;;
+    esac
     ;;
 cmake)
     readelf=$1 prefix=$2 libdir=$3 source=$4 binary=$5 programs=$6 cmake=$7
@@ -184,7 +199,7 @@ pkg-config)
     done
     ;;
 *)
-    echo "consumer.sh: the command must be stage, relocate, cmake or pkg-config, not '$command'" >&2
+    echo "consumer.sh: the command must be stage, relocate, drop, cmake or pkg-config, not '$command'" >&2
     exit 2
     ;;
 esac
