@@ -22,7 +22,6 @@ extern "C" {
  * writes the name, ": " and the newline, and leaves arglist unread.
  * _vwarnx is the definition; vwarnx is a weak alias a program may replace.
  */
-/* NOLINTNEXTLINE(bugprone-reserved-identifier): the C library's own name, and this is it */
 DIAG_EXPORT_ void _vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
 DIAG_EXPORT_ void vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
 
