@@ -162,11 +162,12 @@ void *later_writer(void *)
 // every later writer.
 TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
 {
-#ifdef DIAG_TEST_EMULATED
-    // Under user-mode emulation the unwinder cannot step out of the frame
-    // the emulator builds for the cancellation signal, so any program that
-    // cancels a thread blocked in write aborts there, with or without us.
-    GTEST_SKIP() << "cancellation inside a system call cannot unwind under user-mode emulation";
+#if defined(DIAG_TEST_EMULATED) && defined(__PPC__) && !defined(__PPC64__)
+    // Under qemu-ppc the unwinder cannot step out of the frame the emulator
+    // builds for the cancellation signal, so any program that cancels a
+    // thread blocked in write aborts there, with or without us. The s390x
+    // and ARM emulators build frames it can step out of.
+    GTEST_SKIP() << "cancellation inside a system call cannot unwind under qemu-ppc";
 #endif
     auto child = [](int) -> std::string {
         ScopedProgramName name("rel");
