@@ -8,6 +8,11 @@
 # moves. An absolute library directory, which holds diag.pc, fixes the
 # install in place, so the prefix is spelled plainly there too.
 string(REGEX REPLACE "(.)/+$" "\\1" prefix "${CMAKE_INSTALL_PREFIX}")
+if(IS_ABSOLUTE "${DIAG_PC_LIBDIR}")
+    set(destination "${DIAG_PC_LIBDIR}/pkgconfig")
+else()
+    set(destination "${prefix}/${DIAG_PC_LIBDIR}/pkgconfig")
+endif()
 if(prefix STREQUAL "/usr" OR IS_ABSOLUTE "${DIAG_PC_LIBDIR}")
     set(DIAG_PC_PREFIX "${prefix}")
 else()
@@ -19,4 +24,10 @@ foreach(kind IN ITEMS LIBDIR INCLUDEDIR)
         set(DIAG_PC_${kind} "\${prefix}/${DIAG_PC_${kind}}")
     endif()
 endforeach()
-configure_file("${DIAG_PC_IN}" "${DIAG_PC_OUT}" @ONLY)
+
+# Written apart for each place installed to, so that installs of one build
+# to several places at once do not share a file.
+string(MD5 place "$ENV{DESTDIR}${prefix}")
+configure_file("${DIAG_PC_IN}" "${DIAG_PC_WORK}/${place}/diag.pc" @ONLY)
+# As install(FILES) would: below DESTDIR, listed in the install manifest.
+file(INSTALL DESTINATION "${destination}" TYPE FILE FILES "${DIAG_PC_WORK}/${place}/diag.pc")
