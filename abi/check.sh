@@ -4,16 +4,16 @@
 #
 # usage: abi/check.sh [--renew] LIBRARY [DEBUG_DIR]
 #
-# Compares the ABI of LIBRARY, a libdiag.so.1 built with debug information
+# Compares the ABI of LIBRARY, a libdiag.so built with debug information
 # (in it, or in detached files under DEBUG_DIR, as a -dbgsym package lays
-# them out under usr/lib/debug), with the baseline abi/libdiag.so.1.abi, and
-# fails on any change: a function, a parameter, a type or a symbol gained or
-# lost. --renew writes the baseline anew from LIBRARY instead.
+# them out under usr/lib/debug), with the baseline named after its SONAME,
+# abi/libdiag.so.1.abi, and fails on any change: a function, a parameter,
+# a type or a symbol gained or lost. --renew writes the baseline anew from
+# LIBRARY instead.
 #
 # The description leaves out everything that differs between two builds of
 # the same code: paths, source lines, the C library's symbols.
 set -eu
-baseline=$(cd "$(dirname "$0")" && pwd)/libdiag.so.1.abi
 
 fail() {
     printf 'abi/check.sh: %s\n' "$*" >&2
@@ -30,6 +30,9 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 library=$1 debug=${2-}
 [ -f "$library" ] || fail "no library $library"
+soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+[ -n "$soname" ] || fail "$library has no SONAME"
+baseline=$(cd "$(dirname "$0")" && pwd)/$soname.abi
 if ! command -v abidw >/dev/null || ! command -v abidiff >/dev/null; then
     fail "abidw and abidiff not found: install the Debian package abigail-tools"
 fi
