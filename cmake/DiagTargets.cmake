@@ -1,10 +1,10 @@
-# The warning set every target of ours is built with.
+# The warning set every target of ours is built with. Whether warnings are
+# errors is CMake's own switch, CMAKE_COMPILE_WARNING_AS_ERROR: on in the
+# presets, off in a plain configure, and overruled by
+# cmake --compile-no-warning-as-error.
 function(diag_warnings target)
     if(CMAKE_C_COMPILER_ID MATCHES "GNU|Clang" OR CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-        if(DIAG_WARNINGS_AS_ERRORS)
-            target_compile_options(${target} PRIVATE -Werror)
-        endif()
     endif()
 endfunction()
 

@@ -15,7 +15,8 @@
 #       others C); PREFIX is - for a project that builds diag itself
 #   consumer.sh pkg-config READELF PREFIX LIBDIR BINARY PKG_CONFIG CC
 #       builds consumer.c with the flags diag.pc gives, shared and --static,
-#       then checks both programs
+#       then checks both programs, compiled with CFLAGS, LDFLAGS and
+#       DIAG_WERROR from the environment (the build's flags)
 #
 # A checked program must write exactly its two warnings on standard error,
 # nothing on standard output, exit 0, and be linked the way its kind says.
@@ -147,16 +148,17 @@ pkg-config)
         fail "diag.pc's libdir $found_libdir is not $prefix/$libdir"
     rm -rf "$binary"
     mkdir -p "$binary"
-    strict="-std=c99 -Wall -Wextra -Wpedantic -Werror"
-    # shellcheck disable=SC2046 # the flags are meant to split into words
+    # The build's own flags and its choice of warnings as errors.
+    strict="-std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-}"
+    # shellcheck disable=SC2046,SC2086 # the flags are meant to split into words
     "$cc" $strict -o "$binary/warn_shared" "$here/consumer.c" \
-        $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir"
+        $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir" ${LDFLAGS-}
     # The usual way to take one library from its archive: the flags for a
     # static link, between -Bstatic and -Bdynamic.
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046,SC2086
     "$cc" $strict -o "$binary/warn_static" "$here/consumer.c" \
         $("$pkg_config" --static --cflags diag) \
-        -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic
+        -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic ${LDFLAGS-}
     for kind in shared static; do
         check "$readelf" "$binary/warn_$kind" $kind "$prefix" "$libdir"
     done
