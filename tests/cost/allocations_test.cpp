@@ -45,16 +45,14 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
 {
     ScopedProgramName name("cost");
     const Case cases[] = {
-        {"16 B, unbuffered", Buffering::unbuffered,
-         [](Writer w) { w("%s", sixteen.c_str()); }},
+        {"16 B, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", sixteen.c_str()); }},
         {"16 B, line-buffered", Buffering::line, [](Writer w) { w("%s", sixteen.c_str()); }},
         {"16 B, fully buffered", Buffering::full, [](Writer w) { w("%s", sixteen.c_str()); }},
-        {"1 MiB, unbuffered", Buffering::unbuffered,
-         [](Writer w) { w("%s", mebibyte.c_str()); }},
-        {"1 MiB, line-buffered", Buffering::line,
-         [](Writer w) { w("%s", mebibyte.c_str()); }},
+        {"1 MiB, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", mebibyte.c_str()); }},
+        {"1 MiB, line-buffered", Buffering::line, [](Writer w) { w("%s", mebibyte.c_str()); }},
         {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }},
-        {"numbers", Buffering::unbuffered, [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }},
+        {"numbers", Buffering::unbuffered,
+         [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }},
         // A precision this large makes the C library's own printf allocate
         // a work area: the counts must match, not merely both be zero.
         {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 1e300); }},

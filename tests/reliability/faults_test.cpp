@@ -57,7 +57,7 @@ class Faults : public ::testing::TestWithParam<Fault> {};
 TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
 {
     const Fault &fault = GetParam();
-    Children run = run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         int good = dup(2);
         if (good < 0 || !fault.set_up())
@@ -78,7 +78,8 @@ TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
             problems += std::string("errno after the call is \"") + std::strerror(error) +
                         "\", not \"" + std::strerror(fault.error) + "\"";
         return problems;
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: later works\n", run.err);
 }
@@ -161,13 +162,14 @@ void *later_writer(void *)
 // every later writer.
 TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
 {
-#ifdef DIAG_TEST_EMULATED
-    // Under user-mode emulation the unwinder cannot step out of the frame
-    // the emulator builds for the cancellation signal, so any program that
-    // cancels a thread blocked in write aborts there, with or without us.
-    GTEST_SKIP() << "cancellation inside a system call cannot unwind under user-mode emulation";
+#if defined(DIAG_TEST_EMULATED) && defined(__PPC__) && !defined(__PPC64__)
+    // Under qemu-ppc the unwinder cannot step out of the frame the emulator
+    // builds for the cancellation signal, so any program that cancels a
+    // thread blocked in write aborts there, with or without us. The s390x
+    // and ARM emulators build frames it can step out of.
+    GTEST_SKIP() << "cancellation inside a system call cannot unwind under qemu-ppc";
 #endif
-    Children run = run_children(1, [](int) -> std::string {
+    auto child = [](int) -> std::string {
         ScopedProgramName name("rel");
         int good = dup(2);
         int reader = full_pipe_on_stderr();
@@ -194,7 +196,8 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
         dup2(good, 2);
         std::string problem = run_thread(later_writer, nullptr, 0, nullptr);
         return problem.empty() ? "" : "another thread could not write after the cancel: " + problem;
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: after cancel\n", run.err);
 }
@@ -214,10 +217,11 @@ TEST(Reliability, OneMebibyteMessageFromA64KibStack)
         message[i] = static_cast<char>('a' + i % 26);
     // Where the host's least stack is larger (128 KiB on PowerPC), that one.
     size_t stack = std::max<size_t>(64 << 10, PTHREAD_STACK_MIN);
-    Children run = run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         return run_thread(say_message, message.data(), stack, nullptr);
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: " + message + "\n", run.err);
 }
