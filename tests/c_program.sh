@@ -1,10 +1,10 @@
 #!/bin/sh
 # usage: c_program.sh CC SOURCE LIBRARY OUTPUT EXPECTED [EMULATOR...]
 # Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
-# compares what it wrote on standard error with EXPECTED (printf escapes,
-# with NAME standing for the program's name) byte for byte.
-# CFLAGS and LDFLAGS are the build's own, DIAG_WERROR its flag for warnings
-# as errors (empty when warnings stay warnings).
+# compares what it wrote on standard error with EXPECTED (backslash escapes
+# as printf's %b reads them, with NAME standing for the program's name) byte
+# for byte. CFLAGS and LDFLAGS are the build's own, DIAG_WERROR its flag for
+# warnings as errors (empty when warnings stay warnings).
 set -eu
 cc=$1 src=$2 lib=$3 out=$4 expected=$5
 shift 5
@@ -12,13 +12,13 @@ include=$(cd "$(dirname "$0")/.." && pwd)
 rpath=
 case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" ;; esac
 
-# shellcheck disable=SC2086 # the flags are meant to split into words
+# shellcheck disable=SC2086 # the build's flags are meant to split into words
 "$cc" -std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-} -I"$include" -o "$out" "$src" "$lib" \
-    $rpath ${LDFLAGS-}
+    ${rpath:+"$rpath"} ${LDFLAGS-}
 
 "$@" "$out" >"$out.stdout" 2>"$out.stderr"
 name=$(basename "$out")
-printf "$(printf '%s' "$expected" | sed "s/NAME/$name/g")" >"$out.expected"
+printf '%b' "$expected" | sed "s/NAME/$name/g" >"$out.expected"
 if ! cmp -s "$out.expected" "$out.stderr" || [ -s "$out.stdout" ]; then
     echo "c_program.sh: $out wrote, on standard error:" >&2
     od -c "$out.stderr" >&2

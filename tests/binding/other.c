@@ -16,7 +16,4 @@ void other_warn(const char *fmt, ...)
     va_end(ap);
 }
 
-warn_routine other_vwarnx(void)
-{
-    return vwarnx;
-}
+warn_routine other_vwarnx(void) { return vwarnx; }

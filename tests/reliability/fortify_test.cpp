@@ -15,7 +15,7 @@
 #include <string>
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
     __has_feature(memory_sanitizer)
 #define DIAG_TEST_SANITIZED 1
 #endif
@@ -40,12 +40,15 @@ std::string count_problem(int expected)
 
 TEST(Fortify, LiteralFormatWithPercentNWritesItsLineAndCount)
 {
-    Children run = run_children(1, [](int) -> std::string {
-        ScopedProgramName name("rel");
-        count = -1;
-        say("count%n", &count);
-        return count_problem(5);
-    }, timeout);
+    Children run = run_children(
+        1,
+        [](int) -> std::string {
+            ScopedProgramName name("rel");
+            count = -1;
+            say("count%n", &count);
+            return count_problem(5);
+        },
+        timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: count\n", run.err);
 }
@@ -60,18 +63,21 @@ TEST(Fortify, PercentNInAWritableFormatEndsTheProcess)
 #ifdef DIAG_TEST_SANITIZED
     GTEST_SKIP() << "the sanitizer's own vfprintf stands in for the C library's checked one";
 #endif
-    Children run = run_children(1, [](int) -> std::string {
-        ScopedProgramName name("rel");
-        // No core file; the C library's message on descriptor 2, not the
-        // terminal.
-        rlimit no_core{0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
-        setenv("LIBC_FATAL_STDERR_", "1", 1);
-        char format[] = "count%n";
-        count = -1;
-        say(format, &count);
-        return "the call returned; %n stored " + std::to_string(count);
-    }, timeout);
+    Children run = run_children(
+        1,
+        [](int) -> std::string {
+            ScopedProgramName name("rel");
+            // No core file; the C library's message on descriptor 2, not the
+            // terminal.
+            rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
+            setenv("LIBC_FATAL_STDERR_", "1", 1);
+            char format[] = "count%n";
+            count = -1;
+            say(format, &count);
+            return "the call returned; %n stored " + std::to_string(count);
+        },
+        timeout);
     EXPECT_FALSE(run.timed_out) << "the child hung and was killed";
     ASSERT_EQ(1u, run.status.size());
     int status = run.status[0];
