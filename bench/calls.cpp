@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         std::fputs(usage, stderr);
         return 2;
     }
-    set_stderr_buffering(mode[0] == 'u' ? Buffering::unbuffered
+    set_stderr_buffering(mode[0] == 'u'   ? Buffering::unbuffered
                          : mode[0] == 'l' ? Buffering::line
                                           : Buffering::full);
     std::string text(static_cast<size_t>(length), 'm');

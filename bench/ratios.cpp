@@ -40,8 +40,8 @@ void RatioReporter::Finalize()
         if (a == by_name.end() || b == by_name.end() || c == by_name.end())
             continue;
         std::snprintf(row, sizeof row, "%-8ld %-15s %10.1f %10.1f %10.1f %8.3f %8.3f\n", length,
-                      buffering_name(static_cast<Buffering>(mode)), a->second, b->second,
-                      c->second, a->second / b->second, a->second / c->second);
+                      buffering_name(static_cast<Buffering>(mode)), a->second, b->second, c->second,
+                      a->second / b->second, a->second / c->second);
         out << row;
     }
 }

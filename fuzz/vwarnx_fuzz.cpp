@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         size_t at = 0;
         while (at < got.size() && at < expected.size() && got[at] == expected[at])
             ++at;
-        std::fprintf(stderr, "vwarnx_fuzz: wrote %zu bytes, expected %zu; first difference at byte %zu\n",
+        std::fprintf(stderr,
+                     "vwarnx_fuzz: wrote %zu bytes, expected %zu; first difference at byte %zu\n",
                      got.size(), expected.size(), at);
         std::abort();
     }

@@ -28,7 +28,12 @@ const Case cases[] = {
      "[   42|ab   |3.142|   7|xy]"},
     {"positional", [] { return warn_unchecked("%2$s %1$s", "world", "hello"); }, "hello world"},
     {"empty_format", [] { return warn_unchecked(""); }, ""},
-    {"errno_not_reported", [] { errno = ENOENT; return warn("open failed"); }, "open failed"},
+    {"errno_not_reported",
+     [] {
+         errno = ENOENT;
+         return warn("open failed");
+     },
+     "open failed"},
     // The routine adds its newline even after the message's own.
     {"trailing_newline", [] { return warn("done\n"); }, "done\n"},
 };

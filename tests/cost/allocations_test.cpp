@@ -47,19 +47,19 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
 {
     ScopedProgramName name("cost");
     const Case cases[] = {
-        {"16 B, unbuffered", Buffering::unbuffered,
-         [](Writer w) { w("%s", sixteen.c_str()); }, "cost: " + sixteen + "\n"},
+        {"16 B, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", sixteen.c_str()); },
+         "cost: " + sixteen + "\n"},
         {"16 B, line-buffered", Buffering::line, [](Writer w) { w("%s", sixteen.c_str()); },
          "cost: " + sixteen + "\n"},
         {"16 B, fully buffered", Buffering::full, [](Writer w) { w("%s", sixteen.c_str()); },
          "cost: " + sixteen + "\n"},
-        {"1 MiB, unbuffered", Buffering::unbuffered,
-         [](Writer w) { w("%s", mebibyte.c_str()); }, "cost: " + mebibyte + "\n"},
-        {"1 MiB, line-buffered", Buffering::line,
-         [](Writer w) { w("%s", mebibyte.c_str()); }, "cost: " + mebibyte + "\n"},
+        {"1 MiB, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", mebibyte.c_str()); },
+         "cost: " + mebibyte + "\n"},
+        {"1 MiB, line-buffered", Buffering::line, [](Writer w) { w("%s", mebibyte.c_str()); },
+         "cost: " + mebibyte + "\n"},
         {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }, "cost: \n"},
-        {"numbers", Buffering::unbuffered, [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); },
-         "cost: -7  0.50 ff z\n"},
+        {"numbers", Buffering::unbuffered,
+         [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }, "cost: -7  0.50 ff z\n"},
         // A precision this large makes the C library's own printf allocate
         // a work area: the counts must match, not merely both be zero.
         {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 0.0); },

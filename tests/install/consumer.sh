@@ -5,17 +5,23 @@
 #   EMULATOR: the command line, as a CMake list (words split at ';'), that
 #       checked programs of a cross build run through
 #
-#   consumer.sh stage CMAKE BUILD PREFIX CONFIG
-#       a fresh install of BUILD into PREFIX
+#   consumer.sh stage CMAKE BUILD PREFIX CONFIG [COMPONENT]
+#       a fresh install of BUILD into PREFIX, of COMPONENT alone if given
 #   consumer.sh relocate FROM TO
 #       copies the install FROM to TO; nothing in it may name FROM
-#   consumer.sh cmake READELF PREFIX LIBDIR SOURCE BINARY CMAKE ARGS...
+#   consumer.sh drop FROM TO LIBDIR shared|static
+#       copies the install FROM to TO without one library kind: its files
+#       and its export set, as a distribution that ships the other alone
+#   consumer.sh cmake READELF PREFIX LIBDIR SOURCE BINARY PROGRAMS CMAKE ARGS...
 #       configures and builds the project SOURCE in BINARY, then checks its
 #       programs warn_*_shared and warn_*_static (warn_cxx_* are C++, the
-#       others C); PREFIX is - for a project that builds diag itself
-#   consumer.sh pkg-config READELF PREFIX LIBDIR BINARY PKG_CONFIG CC
+#       others C); PREFIX is - for a project that builds diag itself.
+#       PROGRAMS (words) are the programs it must build: each must be there,
+#       and no other warn_* may be
+#   consumer.sh pkg-config READELF PREFIX LIBDIR BINARY PKG_CONFIG CC [KINDS]
 #       builds consumer.c with the flags diag.pc gives, shared and --static,
-#       then checks both programs
+#       then checks both programs; KINDS (words, default "shared static")
+#       names the libraries installed, and so the programs built
 #
 # A checked program must write exactly its two warnings on standard error,
 # nothing on standard output, exit 0, and be linked the way its kind says.
@@ -97,9 +103,10 @@ command=${1-}
 [ $# -gt 0 ] && shift
 case $command in
 stage)
-    cmake=$1 build=$2 prefix=$3 config=$4
+    cmake=$1 build=$2 prefix=$3 config=$4 component=${5-}
     rm -rf "$prefix"
-    "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
+    "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} \
+        ${component:+--component "$component"} >/dev/null
     ;;
 relocate)
     from=$1 to=$2
@@ -110,9 +117,21 @@ relocate)
         fail "the files above still name the install's first place, $from"
     fi
     ;;
+drop)
+    from=$1 to=$2 libdir=$3 kind=$4
+    rm -rf "$to"
+    mkdir -p "$(dirname "$to")"
+    cp -a "$from" "$to"
+    case $kind in
+    shared) rm "$to/$libdir"/libdiag.so* "$to/$libdir"/cmake/diag/diagSharedTargets*.cmake ;;
+    static) rm "$to/$libdir"/libdiag.a "$to/$libdir"/cmake/diag/diagStaticTargets*.cmake ;;
+    *) fail "the kind to drop must be shared or static, not '$kind'" ;;
+    esac
+    ;;
 cmake)
-    readelf=$1 prefix=$2 libdir=$3 source=$4 binary=$5 cmake=$6
-    shift 6
+    readelf=$1 prefix=$2 libdir=$3 source=$4 binary=$5 programs=$6 cmake=$7
+    shift 7
+    [ -n "$programs" ] || fail "no program named for $source"
     rm -rf "$binary"
     "$cmake" -S "$source" -B "$binary" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" >"$binary.configure.log" 2>&1 ||
@@ -124,14 +143,24 @@ cmake)
     "" | "$prefix/$libdir/cmake/diag") ;;
     *) fail "find_package found diag in $found, not in $prefix/$libdir/cmake/diag" ;;
     esac
+    # Every program named is checked, and nothing else was built: a program
+    # left out, or a target find_package should not have offered, fails.
     for program in "$binary"/warn_*; do
-        case $program in *.*) continue ;; esac
-        [ -x "$program" ] || fail "$binary holds no program warn_*"
-        check "$readelf" "$program" "${program##*_}" "$prefix" "$libdir"
+        name=${program##*/}
+        case $name in *.*) continue ;; esac # what check writes beside it
+        [ -e "$program" ] || continue
+        case " $programs " in
+        *" $name "*) ;;
+        *) fail "$source built $name, which is not one of: $programs" ;;
+        esac
+    done
+    for name in $programs; do
+        [ -x "$binary/$name" ] || fail "$source did not build $name"
+        check "$readelf" "$binary/$name" "${name##*_}" "$prefix" "$libdir"
     done
     ;;
 pkg-config)
-    readelf=$1 prefix=$2 libdir=$3 binary=$4 pkg_config=$5 cc=$6
+    readelf=$1 prefix=$2 libdir=$3 binary=$4 pkg_config=$5 cc=$6 kinds=${7-shared static}
     [ -n "$pkg_config" ] && command -v "$pkg_config" >/dev/null ||
         fail "pkg-config not found: install the Debian package pkgconf"
     # Only this install's diag.pc, never one the system may have.
@@ -148,21 +177,28 @@ pkg-config)
     rm -rf "$binary"
     mkdir -p "$binary"
     strict="-std=c99 -Wall -Wextra -Wpedantic -Werror"
-    # shellcheck disable=SC2046 # the flags are meant to split into words
-    "$cc" $strict -o "$binary/warn_shared" "$here/consumer.c" \
-        $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir"
-    # The usual way to take one library from its archive: the flags for a
-    # static link, between -Bstatic and -Bdynamic.
-    # shellcheck disable=SC2046
-    "$cc" $strict -o "$binary/warn_static" "$here/consumer.c" \
-        $("$pkg_config" --static --cflags diag) \
-        -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic
-    for kind in shared static; do
-        check "$readelf" "$binary/warn_$kind" $kind "$prefix" "$libdir"
+    case " $kinds " in
+    *" shared "*)
+        # shellcheck disable=SC2046 # the flags are meant to split into words
+        "$cc" $strict -o "$binary/warn_shared" "$here/consumer.c" \
+            $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir" ;;
+    esac
+    case " $kinds " in
+    *" static "*)
+        # The usual way to take one library from its archive: the flags for
+        # a static link, between -Bstatic and -Bdynamic.
+        # shellcheck disable=SC2046
+        "$cc" $strict -o "$binary/warn_static" "$here/consumer.c" \
+            $("$pkg_config" --static --cflags diag) \
+            -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic ;;
+    esac
+    [ -n "$kinds" ] || fail "no library kind named"
+    for kind in $kinds; do
+        check "$readelf" "$binary/warn_$kind" "$kind" "$prefix" "$libdir"
     done
     ;;
 *)
-    echo "consumer.sh: the command must be stage, relocate, cmake or pkg-config, not '$command'" >&2
+    echo "consumer.sh: the command must be stage, relocate, drop, cmake or pkg-config, not '$command'" >&2
     exit 2
     ;;
 esac

@@ -1,27 +1,46 @@
 #!/bin/sh
-# usage: layout.sh dir PREFIX LIBDIR INCLUDEDIR MANDIR
-#        layout.sh deb PACKAGE.deb LIBDIR INCLUDEDIR MANDIR
+# usage: layout.sh dir PREFIX LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
+#        layout.sh deb PACKAGE.deb LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
 # The files and links of an install (a directory, or a Debian package's
 # contents under /usr) are exactly the ones diag ships; a package's files
-# belong to root.
+# belong to root. COMPONENT is all (the default), Runtime or Development;
+# KINDS (words, default "shared static") the libraries built.
 set -eu
-kind=$1 where=$2 lib=$3 include=$4 man=$5
+kind=$1 where=$2 lib=$3 include=$4 man=$5 component=${6-all} kinds=${7-shared static}
 
-expected=$(LC_ALL=C sort <<LIST
-f $include/diag/vwarnx.h
-f $lib/libdiag.a
-f $lib/libdiag.so.1.0.0
-l $lib/libdiag.so.1 -> libdiag.so.1.0.0
-l $lib/libdiag.so -> libdiag.so.1
+case $component in
+all | Runtime | Development) ;;
+*) echo "layout.sh: the component must be all, Runtime or Development, not '$component'" >&2; exit 2 ;;
+esac
+has() { case " $kinds " in *" $1 "*) ;; *) return 1 ;; esac; }
+runtime=
+development="f $include/diag/vwarnx.h
 f $lib/cmake/diag/diagConfig.cmake
 f $lib/cmake/diag/diagConfigVersion.cmake
-f $lib/cmake/diag/diagTargets.cmake
-f $lib/cmake/diag/diagTargets-CONFIG.cmake
 f $lib/pkgconfig/diag.pc
-f $man/man3/vwarnx.3
-l $man/man3/_vwarnx.3 -> vwarnx.3
-LIST
-)
+f $man/man3/vwarnx.3diag
+l $man/man3/_vwarnx.3diag -> vwarnx.3diag"
+if has shared; then
+    runtime="f $lib/libdiag.so.1.0.0
+l $lib/libdiag.so.1 -> libdiag.so.1.0.0"
+    development="$development
+l $lib/libdiag.so -> libdiag.so.1
+f $lib/cmake/diag/diagSharedTargets.cmake
+f $lib/cmake/diag/diagSharedTargets-CONFIG.cmake"
+fi
+if has static; then
+    development="$development
+f $lib/libdiag.a
+f $lib/cmake/diag/diagStaticTargets.cmake
+f $lib/cmake/diag/diagStaticTargets-CONFIG.cmake"
+fi
+case $component in
+all) expected="$runtime
+$development" ;;
+Runtime) expected=$runtime ;;
+Development) expected=$development ;;
+esac
+expected=$(printf '%s\n' "$expected" | sed '/^$/d' | LC_ALL=C sort)
 
 case $kind in
 dir)
@@ -42,7 +61,7 @@ deb)
     exit 2 ;;
 esac
 # The export file is named after the build's configuration.
-listing=$(printf '%s\n' "$listing" | sed 's|/diagTargets-[a-z]*\.cmake$|/diagTargets-CONFIG.cmake|' | LC_ALL=C sort)
+listing=$(printf '%s\n' "$listing" | sed 's|/\(diag[A-Za-z]*Targets\)-[a-z]*\.cmake$|/\1-CONFIG.cmake|' | LC_ALL=C sort)
 
 if [ "$listing" != "$expected" ]; then
     echo "layout.sh: $where holds a different set of files; expected -, found +:" >&2

@@ -95,7 +95,7 @@ constexpr int calls = 5000;
 
 Children threads_writing(bool locked)
 {
-    return run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         std::vector<std::thread> writers;
         for (int w = 0; w < threads; ++w) {
@@ -112,7 +112,8 @@ Children threads_writing(bool locked)
         for (std::thread &writer : writers)
             writer.join();
         return "";
-    }, timeout);
+    };
+    return run_children(1, child, timeout);
 }
 
 TEST(Reliability, ThreadsHoldingTheStreamLockWriteWholeLines)
@@ -142,7 +143,7 @@ TEST(Reliability, LineBufferedProcessesOnOnePipeWriteWholeLines)
 {
     constexpr int processes = 8;
     constexpr int lines = 300;
-    Children run = run_children(processes, [&](int w) -> std::string {
+    auto child = [&](int w) -> std::string {
         ScopedProgramName name("rel");
         setvbuf(stderr, nullptr, _IOLBF, 0);
         for (int n = 0; n < lines; ++n)
@@ -150,7 +151,8 @@ TEST(Reliability, LineBufferedProcessesOnOnePipeWriteWholeLines)
         // The children end with _exit, which flushes nothing.
         std::fflush(stderr);
         return "";
-    }, timeout);
+    };
+    Children run = run_children(processes, child, timeout);
     expect_clean_exit(run, processes);
     EXPECT_EQ("", check_lines(run.err, processes, lines, process_pad));
 }

@@ -57,7 +57,7 @@ class Faults : public ::testing::TestWithParam<Fault> {};
 TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
 {
     const Fault &fault = GetParam();
-    Children run = run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         int good = dup(2);
         if (good < 0 || !fault.set_up())
@@ -78,7 +78,8 @@ TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
             problems += std::string("errno after the call is \"") + std::strerror(error) +
                         "\", not \"" + std::strerror(fault.error) + "\"";
         return problems;
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: later works\n", run.err);
 }
@@ -109,7 +110,7 @@ std::FILE *counting_stream(int *tries)
 TEST_P(Faults, EveryWriteOfTheLineIsTriedAfterAFailedOne)
 {
     const Fault &fault = GetParam();
-    Children run = run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         int tries = 0;
         std::FILE *counted = counting_stream(&tries);
@@ -118,7 +119,8 @@ TEST_P(Faults, EveryWriteOfTheLineIsTriedAfterAFailedOne)
         stderr = counted; // the child ends without using the old one again
         say("lost %d", 1);
         return tries == 3 ? "" : "the line tried " + std::to_string(tries) + " writes, not 3";
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("", run.err);
 }
@@ -195,13 +197,14 @@ void *blocked_writer(void *)
 // every later writer.
 TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
 {
-#ifdef DIAG_TEST_EMULATED
-    // Under user-mode emulation the unwinder cannot step out of the frame
-    // the emulator builds for the cancellation signal, so any program that
-    // cancels a thread blocked in write aborts there, with or without us.
-    GTEST_SKIP() << "cancellation inside a system call cannot unwind under user-mode emulation";
+#if defined(DIAG_TEST_EMULATED) && defined(__PPC__) && !defined(__PPC64__)
+    // Under qemu-ppc the unwinder cannot step out of the frame the emulator
+    // builds for the cancellation signal, so any program that cancels a
+    // thread blocked in write aborts there, with or without us. The s390x
+    // and ARM emulators build frames it can step out of.
+    GTEST_SKIP() << "cancellation inside a system call cannot unwind under qemu-ppc";
 #endif
-    Children run = run_children(1, [](int) -> std::string {
+    auto child = [](int) -> std::string {
         ScopedProgramName name("rel");
         int good = dup(2);
         int reader = full_pipe_on_stderr();
@@ -231,7 +234,8 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
         // A lock left held blocks here until the deadline.
         say("after %s", "cancel");
         return "";
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: after cancel\n", run.err);
 }
@@ -251,10 +255,11 @@ TEST(Reliability, OneMebibyteMessageFromA64KibStack)
         message[i] = static_cast<char>('a' + i % 26);
     // Where the host's least stack is larger (128 KiB on PowerPC), that one.
     size_t stack = std::max<size_t>(64 << 10, PTHREAD_STACK_MIN);
-    Children run = run_children(1, [&](int) -> std::string {
+    auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         return run_thread(say_message, message.data(), stack, nullptr);
-    }, timeout);
+    };
+    Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);
     EXPECT_BYTES("rel: " + message + "\n", run.err);
 }

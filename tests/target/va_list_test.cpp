@@ -54,8 +54,8 @@ const Case formats[] = {
      [] {
          return warn("%d %.2f %d %.2f %d %.2f %d %.2f %d %.2f "
                      "%d %.2f %d %.2f %d %.2f %d %.2f %d %.2f",
-                     1, 1.25, 2, 2.5, 3, 3.75, 4, 4.25, 5, 5.5,
-                     6, 6.75, 7, 7.25, 8, 8.5, 9, 9.75, 10, 10.25);
+                     1, 1.25, 2, 2.5, 3, 3.75, 4, 4.25, 5, 5.5, 6, 6.75, 7, 7.25, 8, 8.5, 9, 9.75,
+                     10, 10.25);
      },
      "va: 1 1.25 2 2.50 3 3.75 4 4.25 5 5.50 6 6.75 7 7.25 8 8.50 9 9.75 10 10.25\n"},
     // On ppc32 a 64-bit integer takes an aligned register pair, skipping a
@@ -148,16 +148,14 @@ const Case handed_on[] = {
     // Doubles left come from the stack, integers still from registers.
     {"double_registers_used_up",
      [] {
-         return read_then_warn("ddddddddd", 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5,
-                               "%g %d %g", 10.5, 11, 12.5);
+         return read_then_warn("ddddddddd", 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, "%g %d %g",
+                               10.5, 11, 12.5);
      },
      "1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,|va: 10.5 11 12.5\n"},
     // The list hands on a 64-bit value that needs a register pair of its
     // own after an odd number of words, and then one that spills.
     {"long_long_straddles_the_registers",
-     [] {
-         return read_then_warn("iil", 1, 2, 3LL, "%lld %d %lld", 0x0102030405060708LL, 4, -5LL);
-     },
+     [] { return read_then_warn("iil", 1, 2, 3LL, "%lld %d %lld", 0x0102030405060708LL, 4, -5LL); },
      "1,2,3,|va: 72623859790382856 4 -5\n"},
 };
 
