@@ -20,6 +20,7 @@ void line_inline(const char *format, ...)
     va_start(ap, format);
     std::fprintf(stderr, "%s: ", _getprogname());
     if (format != nullptr)
+        // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): started above; the analyzer errs
         std::vfprintf(stderr, format, ap);
     std::fputc('\n', stderr);
     va_end(ap);

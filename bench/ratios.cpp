@@ -14,6 +14,7 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
         long length = 0;
         int mode = 0;
         if (run.error_occurred || !(single || median) ||
+            // NOLINTNEXTLINE(cert-err34-c): the arguments this program gave its own runs
             std::sscanf(run.run_name.args.c_str(), "len:%ld/mode:%d", &length, &mode) != 2)
             continue;
         double ns = run.GetAdjustedCPUTime() *

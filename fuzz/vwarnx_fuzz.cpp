@@ -23,6 +23,7 @@ void say(const char *format, ...)
 
 // Runs one call with stderr on a memory stream (the host lets a program
 // assign stderr) and returns what it wrote.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): name first, as the line reads
 std::string line_for(std::string name, const std::string &argument)
 {
     char *bytes = nullptr;

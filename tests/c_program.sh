@@ -1,8 +1,9 @@
 #!/bin/sh
 # usage: c_program.sh CC SOURCE LIBRARY OUTPUT EXPECTED [EMULATOR...]
 # Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
-# compares what it wrote on standard error with EXPECTED (printf escapes,
-# with NAME standing for the program's name) byte for byte.
+# compares what it wrote on standard error with EXPECTED (backslash escapes
+# as printf's %b reads them, with NAME standing for the program's name) byte
+# for byte.
 set -eu
 cc=$1 src=$2 lib=$3 out=$4 expected=$5
 shift 5
@@ -10,11 +11,11 @@ include=$(cd "$(dirname "$0")/.." && pwd)
 rpath=
 case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" ;; esac
 
-"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror -I"$include" -o "$out" "$src" "$lib" $rpath
+"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror -I"$include" -o "$out" "$src" "$lib" ${rpath:+"$rpath"}
 
 "$@" "$out" >"$out.stdout" 2>"$out.stderr"
 name=$(basename "$out")
-printf "$(printf '%s' "$expected" | sed "s/NAME/$name/g")" >"$out.expected"
+printf '%b' "$expected" | sed "s/NAME/$name/g" >"$out.expected"
 if ! cmp -s "$out.expected" "$out.stderr" || [ -s "$out.stdout" ]; then
     echo "c_program.sh: $out wrote, on standard error:" >&2
     od -c "$out.stderr" >&2

@@ -2,7 +2,7 @@
  * dlsym(RTLD_NEXT). dlsym may itself allocate before they are known: those
  * early requests are served from a static arena, whose blocks free ignores.
  * The tests run on one thread, so plain counters do. */
-#define _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #include "count_allocations.h"
 
 #include <dlfcn.h>
@@ -48,6 +48,7 @@ static void lookup(void *function_pointer, const char *name)
         abort();
     }
     /* An object pointer is not convertible to a function pointer in ISO C. */
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
     memcpy(function_pointer, &symbol, sizeof symbol);
 }
 
@@ -92,6 +93,7 @@ void *realloc(void *block, size_t size)
         void *moved = real_malloc(size);
         size_t left = (size_t)(arena + sizeof arena - (char *)block);
         if (moved != NULL)
+            /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
             memcpy(moved, block, size < left ? size : left);
         return moved;
     }

@@ -161,8 +161,9 @@ cmake)
     ;;
 pkg-config)
     readelf=$1 prefix=$2 libdir=$3 binary=$4 pkg_config=$5 cc=$6 kinds=${7-shared static}
-    [ -n "$pkg_config" ] && command -v "$pkg_config" >/dev/null ||
+    if [ -z "$pkg_config" ] || ! command -v "$pkg_config" >/dev/null; then
         fail "pkg-config not found: install the Debian package pkgconf"
+    fi
     # Only this install's diag.pc, never one the system may have.
     PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig
     PKG_CONFIG_PATH=
@@ -176,19 +177,19 @@ pkg-config)
         fail "diag.pc's libdir $found_libdir is not $prefix/$libdir"
     rm -rf "$binary"
     mkdir -p "$binary"
-    strict="-std=c99 -Wall -Wextra -Wpedantic -Werror"
+    strict_cc() { "$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror "$@"; }
     case " $kinds " in
     *" shared "*)
         # shellcheck disable=SC2046 # the flags are meant to split into words
-        "$cc" $strict -o "$binary/warn_shared" "$here/consumer.c" \
+        strict_cc -o "$binary/warn_shared" "$here/consumer.c" \
             $("$pkg_config" --cflags --libs diag) -Wl,-rpath,"$prefix/$libdir" ;;
     esac
     case " $kinds " in
     *" static "*)
         # The usual way to take one library from its archive: the flags for
         # a static link, between -Bstatic and -Bdynamic.
-        # shellcheck disable=SC2046
-        "$cc" $strict -o "$binary/warn_static" "$here/consumer.c" \
+        # shellcheck disable=SC2046 # these flags too are meant to split
+        strict_cc -o "$binary/warn_static" "$here/consumer.c" \
             $("$pkg_config" --static --cflags diag) \
             -Wl,-Bstatic $("$pkg_config" --static --libs diag) -Wl,-Bdynamic ;;
     esac

@@ -20,12 +20,14 @@ constexpr int timeout = 240; // seconds; under valgrind the threads take long
 
 // Writer w's line number n, with a tail of w's own letter of pad bytes so
 // that a torn line shows.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): writer, then line, as the line reads
 void write_line(int w, int n, int pad)
 {
     std::string tail(static_cast<size_t>(pad), static_cast<char>('a' + w));
     say("w%02d n%04d %s", w, n, tail.c_str());
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): writer, then line, as the line reads
 std::string expected_line(int w, int n, int pad)
 {
     char head[32];
@@ -41,6 +43,7 @@ int process_pad(int w, int n) { return 100 + (w * 997 + n * 31) % 3800; }
 
 // Every line must be one of writer w's, whole, and in w's own order; each
 // writer's lines must all be there. Returns "" or the first problems.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): writers, then lines, as the runs are sized
 std::string check_lines(const std::string &bytes, int writers, int lines, int (*pad)(int, int))
 {
     std::vector<int> next(static_cast<size_t>(writers), 0);
@@ -52,6 +55,7 @@ std::string check_lines(const std::string &bytes, int writers, int lines, int (*
         std::string line = bytes.substr(at, end == std::string::npos ? end : end + 1 - at);
         at = end == std::string::npos ? bytes.size() : end + 1;
         int w = -1, n = -1;
+        // NOLINTNEXTLINE(cert-err34-c): two and four digits cannot overflow an int
         bool known = std::sscanf(line.c_str(), "rel: w%2d n%4d ", &w, &n) == 2 && w >= 0 &&
                      w < writers && n == next[static_cast<size_t>(w)] &&
                      line == expected_line(w, n, pad(w, n));
@@ -74,6 +78,7 @@ std::string check_lines(const std::string &bytes, int writers, int lines, int (*
 }
 
 // Lists the bytes that do not occur as often in got as in expected.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): expected first, as in EXPECT_EQ
 std::string compare_byte_counts(const std::string &expected, const std::string &got)
 {
     std::array<size_t, 256> want{}, have{};
@@ -98,6 +103,7 @@ Children threads_writing(bool locked)
     auto child = [&](int) -> std::string {
         ScopedProgramName name("rel");
         std::vector<std::thread> writers;
+        writers.reserve(threads);
         for (int w = 0; w < threads; ++w) {
             writers.emplace_back([w, locked] {
                 for (int n = 0; n < calls; ++n) {

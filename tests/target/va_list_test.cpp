@@ -24,6 +24,7 @@ struct Case {
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): made-up addresses, only ever printed with %p
 void *address(std::uintptr_t value) { return reinterpret_cast<void *>(value); }
 
 const Case formats[] = {
@@ -117,6 +118,8 @@ std::string read_then_warn(const char *kinds, ...)
     va_list ap;
     va_start(ap, kinds);
     std::string read;
+    // The list is started above; the analyzer loses track of that here.
+    // NOLINTBEGIN(clang-analyzer-valist.Uninitialized)
     for (const char *kind = kinds; *kind != '\0'; ++kind) {
         char text[32];
         if (*kind == 'i')
@@ -128,6 +131,7 @@ std::string read_then_warn(const char *kinds, ...)
         read += text;
     }
     const char *format = va_arg(ap, const char *);
+    // NOLINTEND(clang-analyzer-valist.Uninitialized)
     Output got = capture([&] { vwarnx(format, ap); });
     va_end(ap);
     EXPECT_BYTES("", got.out);
