@@ -52,6 +52,12 @@ TEST_P(Format, LineIsNameColonBlankMessageNewline)
 INSTANTIATE_TEST_SUITE_P(Vwarnx, Format, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+const std::string &long_name()
+{
+    static const std::string name(4096, 'n');
+    return name;
+}
+
 // Hands a null format on, then reads the first argument itself: it is
 // still there only if the routine left the list alone.
 std::string warn_null(int *first, ...)
@@ -87,11 +93,34 @@ TEST(Vwarnx, LongMessageArrivesWhole)
     EXPECT_BYTES("diagtest: " + message + "\n", warn("%s", message.c_str()));
 }
 
-TEST(Vwarnx, NameIsPrintedLiterally)
+struct NameCase {
+    const char *label;
+    const char *name; // as the host holds it
+    std::string line; // what warn("x") writes
+};
+
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.label; }
+
+const NameCase name_cases[] = {
+    {"printed_literally", "50%s%n%d", "50%s%n%d: x\n"},
+    {"empty", "", ": x\n"},
+    // The host may hold none at all; the line then starts as for an empty one.
+    {"null", nullptr, ": x\n"},
+    // Longer than any buffer a copy of it might be kept in.
+    {"long", long_name().c_str(), long_name() + ": x\n"},
+};
+
+class Name : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(Name, LineStartsWithTheNameAsTheHostHoldsIt)
 {
-    ScopedProgramName name("50%s%n%d");
-    EXPECT_BYTES("50%s%n%d: x\n", warn("x"));
+    const NameCase &c = GetParam();
+    ScopedProgramName name(c.name);
+    EXPECT_BYTES(c.line, warn("x"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vwarnx, Name, ::testing::ValuesIn(name_cases),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Vwarnx, NameIsAskedForOnEveryCall)
 {
