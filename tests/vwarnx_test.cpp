@@ -2,8 +2,10 @@
 
 #include <diag/vwarnx.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -59,15 +61,20 @@ const std::string &long_name()
 }
 
 // Hands a null format on, then reads the first argument itself: it is
-// still there only if the routine left the list alone.
-std::string warn_null(int *first, ...)
+// still there only if the routine left the list alone. Also gives errno as
+// the call left it, set to EDOM before.
+std::string warn_null(int *error, int *first, ...)
 {
     va_list ap;
     va_start(ap, first);
     // Through a variable: gcc counts the list as an extra argument of a
     // literal null format.
     const char *none = nullptr;
-    std::string got = capture([&] { vwarnx(none, ap); }).err;
+    std::string got = capture([&] {
+                          errno = EDOM;
+                          vwarnx(none, ap);
+                          *error = errno;
+                      }).err;
     *first = va_arg(ap, int);
     va_end(ap);
     return got;
@@ -76,9 +83,13 @@ std::string warn_null(int *first, ...)
 TEST(Vwarnx, NullFormatWritesPrefixAndNewlineAndLeavesListUnread)
 {
     ScopedProgramName name("diagtest");
+    int error = 0;
     int first = 0;
-    std::string line = warn_null(&first, 4242, 7);
+    std::string line = warn_null(&error, &first, 4242, 7);
     EXPECT_EQ(4242, first);
+    // No message, so no formatting call: the C library reports a null
+    // format handed to it as EINVAL, an error where nothing failed.
+    EXPECT_EQ(EDOM, error) << "errno after the call: " << std::strerror(error);
     EXPECT_BYTES("diagtest: \n", line);
     EXPECT_BYTES(warn_unchecked(""), line);
 }
