@@ -7,6 +7,8 @@
 # difference of the totals, divided by 2N, is one call with the start-up
 # cost cancelled out.
 set -euo pipefail
+# A failure inside $(...) must end the script, not yield an empty figure.
+shopt -s inherit_errexit
 
 length=16
 if [ "${1:-}" = -l ] && [ $# -ge 2 ]; then
@@ -40,7 +42,15 @@ instructions() {
         cat "$work/log" >&2
         exit 1
     fi
-    sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out"
+    local total
+    total=$(sed -n 's/^summary: *\([0-9][0-9]*\).*/\1/p' "$out")
+    # Without it the per-call figure would silently come out as 0.
+    if ! [[ $total =~ ^[0-9]+$ ]]; then
+        echo "$0: callgrind's output for $* has no summary line:" >&2
+        head -n 20 "$out" >&2
+        exit 1
+    fi
+    echo "$total"
 }
 
 per_call() {

@@ -22,7 +22,19 @@ extern "C" {
  * writes the name, ": " and the newline, and leaves arglist unread.
  * _vwarnx is the definition; vwarnx is a weak alias a program may replace.
  */
+/* _vwarnx lies in the implementation's reserved names, which are ours. */
+#if defined(__clang__) && defined(__has_warning)
+#if __has_warning("-Wreserved-identifier")
+#define DIAG_RESERVED_NAMES_ 1
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
+#endif
 DIAG_EXPORT_ void _vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
+#ifdef DIAG_RESERVED_NAMES_
+#pragma clang diagnostic pop
+#undef DIAG_RESERVED_NAMES_
+#endif
 DIAG_EXPORT_ void vwarnx(const char *format, va_list arglist) DIAG_PRINTF_(1, 0);
 
 #ifdef __cplusplus

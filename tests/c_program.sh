@@ -3,7 +3,8 @@
 # Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
 # compares what it wrote on standard error with EXPECTED (backslash escapes
 # as printf's %b reads them, with NAME standing for the program's name) byte
-# for byte.
+# for byte. CFLAGS and LDFLAGS are the build's own, DIAG_WERROR its flag for
+# warnings as errors (empty when warnings stay warnings).
 set -eu
 cc=$1 src=$2 lib=$3 out=$4 expected=$5
 shift 5
@@ -11,7 +12,9 @@ include=$(cd "$(dirname "$0")/.." && pwd)
 rpath=
 case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" ;; esac
 
-"$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror -I"$include" -o "$out" "$src" "$lib" ${rpath:+"$rpath"}
+# shellcheck disable=SC2086 # the build's flags are meant to split into words
+"$cc" -std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-} -I"$include" -o "$out" "$src" "$lib" \
+    ${rpath:+"$rpath"} ${LDFLAGS-}
 
 "$@" "$out" >"$out.stdout" 2>"$out.stderr"
 name=$(basename "$out")

@@ -2,8 +2,10 @@
 
 #include <diag/vwarnx.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -52,16 +54,27 @@ TEST_P(Format, LineIsNameColonBlankMessageNewline)
 INSTANTIATE_TEST_SUITE_P(Vwarnx, Format, ::testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+const std::string &long_name()
+{
+    static const std::string name(4096, 'n');
+    return name;
+}
+
 // Hands a null format on, then reads the first argument itself: it is
-// still there only if the routine left the list alone.
-std::string warn_null(int *first, ...)
+// still there only if the routine left the list alone. Also gives errno as
+// the call left it, set to EDOM before.
+std::string warn_null(int *error, int *first, ...)
 {
     va_list ap;
     va_start(ap, first);
     // Through a variable: gcc counts the list as an extra argument of a
     // literal null format.
     const char *none = nullptr;
-    std::string got = capture([&] { vwarnx(none, ap); }).err;
+    std::string got = capture([&] {
+                          errno = EDOM;
+                          vwarnx(none, ap);
+                          *error = errno;
+                      }).err;
     *first = va_arg(ap, int);
     va_end(ap);
     return got;
@@ -70,9 +83,13 @@ std::string warn_null(int *first, ...)
 TEST(Vwarnx, NullFormatWritesPrefixAndNewlineAndLeavesListUnread)
 {
     ScopedProgramName name("diagtest");
+    int error = 0;
     int first = 0;
-    std::string line = warn_null(&first, 4242, 7);
+    std::string line = warn_null(&error, &first, 4242, 7);
     EXPECT_EQ(4242, first);
+    // No message, so no formatting call: the C library reports a null
+    // format handed to it as EINVAL, an error where nothing failed.
+    EXPECT_EQ(EDOM, error) << "errno after the call: " << std::strerror(error);
     EXPECT_BYTES("diagtest: \n", line);
     EXPECT_BYTES(warn_unchecked(""), line);
 }
@@ -87,11 +104,34 @@ TEST(Vwarnx, LongMessageArrivesWhole)
     EXPECT_BYTES("diagtest: " + message + "\n", warn("%s", message.c_str()));
 }
 
-TEST(Vwarnx, NameIsPrintedLiterally)
+struct NameCase {
+    const char *label;
+    const char *name; // as the host holds it
+    std::string line; // what warn("x") writes
+};
+
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.label; }
+
+const NameCase name_cases[] = {
+    {"printed_literally", "50%s%n%d", "50%s%n%d: x\n"},
+    {"empty", "", ": x\n"},
+    // The host may hold none at all; the line then starts as for an empty one.
+    {"null", nullptr, ": x\n"},
+    // Longer than any buffer a copy of it might be kept in.
+    {"long", long_name().c_str(), long_name() + ": x\n"},
+};
+
+class Name : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(Name, LineStartsWithTheNameAsTheHostHoldsIt)
 {
-    ScopedProgramName name("50%s%n%d");
-    EXPECT_BYTES("50%s%n%d: x\n", warn("x"));
+    const NameCase &c = GetParam();
+    ScopedProgramName name(c.name);
+    EXPECT_BYTES(c.line, warn("x"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Vwarnx, Name, ::testing::ValuesIn(name_cases),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Vwarnx, NameIsAskedForOnEveryCall)
 {

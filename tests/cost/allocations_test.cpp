@@ -17,11 +17,13 @@ struct Case {
     const char *label;
     Buffering mode;
     void (*line)(Writer write);
+    std::string expected; // the line's bytes
 };
 
 // Made before any counting starts.
 const std::string sixteen(16, 'm');
 const std::string mebibyte(1 << 20, 'm');
+const std::string decimals = "0." + std::string(30000, '0');
 
 struct Measured {
     long allocations;
@@ -45,17 +47,23 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
 {
     ScopedProgramName name("cost");
     const Case cases[] = {
-        {"16 B, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", sixteen.c_str()); }},
-        {"16 B, line-buffered", Buffering::line, [](Writer w) { w("%s", sixteen.c_str()); }},
-        {"16 B, fully buffered", Buffering::full, [](Writer w) { w("%s", sixteen.c_str()); }},
-        {"1 MiB, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", mebibyte.c_str()); }},
-        {"1 MiB, line-buffered", Buffering::line, [](Writer w) { w("%s", mebibyte.c_str()); }},
-        {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }},
+        {"16 B, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", sixteen.c_str()); },
+         "cost: " + sixteen + "\n"},
+        {"16 B, line-buffered", Buffering::line, [](Writer w) { w("%s", sixteen.c_str()); },
+         "cost: " + sixteen + "\n"},
+        {"16 B, fully buffered", Buffering::full, [](Writer w) { w("%s", sixteen.c_str()); },
+         "cost: " + sixteen + "\n"},
+        {"1 MiB, unbuffered", Buffering::unbuffered, [](Writer w) { w("%s", mebibyte.c_str()); },
+         "cost: " + mebibyte + "\n"},
+        {"1 MiB, line-buffered", Buffering::line, [](Writer w) { w("%s", mebibyte.c_str()); },
+         "cost: " + mebibyte + "\n"},
+        {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }, "cost: \n"},
         {"numbers", Buffering::unbuffered,
-         [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }},
+         [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }, "cost: -7  0.50 ff z\n"},
         // A precision this large makes the C library's own printf allocate
         // a work area: the counts must match, not merely both be zero.
-        {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 1e300); }},
+        {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 0.0); },
+         "cost: " + decimals + "\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -65,7 +73,7 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
         Measured via = measure(c, line_via_vwarnx);
         Measured inline_calls = measure(c, line_inline);
         EXPECT_EQ(inline_calls.allocations, via.allocations);
-        EXPECT_BYTES(inline_calls.bytes, via.bytes);
+        EXPECT_BYTES(c.expected, via.bytes);
     }
 }
 
@@ -73,7 +81,8 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
 // the C library's allocations inside a call.
 TEST(Allocations, CounterSeesTheStreamCallsOwnAllocations)
 {
-    Case big{"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 1e300); }};
+    Case big{"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 0.0); },
+             "cost: " + decimals + "\n"};
     EXPECT_LT(0, measure(big, line_inline).allocations)
         << "this C library's printf made no allocation for a 30000-digit conversion";
 }

@@ -1,4 +1,4 @@
-// Write system calls per line, as the kernel counts them for this thread:
+// Write system calls per line, as the kernel receives them:
 // three for an unbuffered stderr (name, message, newline), one for a
 // line-buffered one, none until the flush for a fully buffered one; and no
 // more than the same three stream calls make when written inline.
@@ -10,35 +10,60 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-// The "syscw" field of /proc/thread-self/io, or -1 if the kernel keeps no
-// such count. Read with bare system calls, which are not write-type.
-long writes_so_far()
-{
-    int fd = open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    char text[512];
-    ssize_t got = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (got <= 0)
-        return -1;
-    text[got] = '\0';
-    const char *field = std::strstr(text, "syscw: ");
-    return field != nullptr ? std::strtol(field + 7, nullptr, 10) : -1;
-}
+// Descriptor 2 on a pipe in packet mode while it lives: the kernel keeps
+// each write on it as a packet of its own, and each read takes one packet,
+// so the packets read are the write calls made. This holds natively, under
+// user-mode emulation and under valgrind alike, whose own writes go to
+// descriptors of their own.
+class PacketPipe {
+public:
+    PacketPipe() : saved_(dup(2))
+    {
+        int fds[2];
+        if (saved_ < 0 || pipe2(fds, O_DIRECT | O_CLOEXEC) != 0)
+            return;
+        if (dup2(fds[1], 2) == 2 && fcntl(fds[0], F_SETFL, O_NONBLOCK) == 0)
+            read_ = fds[0];
+        else
+            close(fds[0]);
+        close(fds[1]);
+    }
+    ~PacketPipe()
+    {
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+        if (read_ >= 0)
+            close(read_);
+    }
+    PacketPipe(const PacketPipe &) = delete;
+    PacketPipe &operator=(const PacketPipe &) = delete;
 
-// Valgrind preloads its own libraries into the program it runs.
-bool under_valgrind()
-{
-    const char *preload = std::getenv("LD_PRELOAD");
-    return preload != nullptr && std::strstr(preload, "/vgpreload_") != nullptr;
-}
+    bool ready() const { return read_ >= 0; }
+
+    // Write calls since the last count; their bytes go on the end of bytes.
+    long writes(std::string &bytes)
+    {
+        long count = 0;
+        char packet[65536];
+        ssize_t got;
+        while ((got = read(read_, packet, sizeof packet)) > 0) {
+            ++count;
+            bytes.append(packet, static_cast<size_t>(got));
+        }
+        return count;
+    }
+
+private:
+    int saved_;
+    int read_ = -1;
+};
 
 using Writer = void (*)(const char *, ...);
 
@@ -58,35 +83,28 @@ struct Count {
 
 Count count_writes(Writer write, const Case &c, std::string &bytes)
 {
-    Count count{};
-    bytes = capture([&] {
-                set_stderr_buffering(c.mode);
-                // A stream given a buffer after it has been used takes the
-                // buffer up only at its next write, which the line would pay
-                // for; one line beforehand settles it, as setting the mode at
-                // start-up would.
-                write(c.format, "disk full");
-                std::fflush(stderr);
-                long before = writes_so_far();
-                write(c.format, "disk full");
-                long written = writes_so_far();
-                std::fflush(stderr);
-                long flushed = writes_so_far();
-                set_stderr_buffering(Buffering::unbuffered);
-                count = {written - before, flushed - written};
-            }).err;
-    return count;
+    std::fflush(stderr);
+    PacketPipe pipe;
+    EXPECT_TRUE(pipe.ready()) << "cannot put a pipe in packet mode on descriptor 2";
+    if (!pipe.ready())
+        return {-1, -1};
+    set_stderr_buffering(c.mode);
+    // A stream given a buffer after it has been used takes the buffer up
+    // only at its next write, which the line would pay for; one line
+    // beforehand settles it, as setting the mode at start-up would.
+    write(c.format, "disk full");
+    std::fflush(stderr);
+    pipe.writes(bytes);
+    write(c.format, "disk full");
+    long in_call = pipe.writes(bytes);
+    std::fflush(stderr);
+    long at_flush = pipe.writes(bytes);
+    set_stderr_buffering(Buffering::unbuffered);
+    return {in_call, at_flush};
 }
 
 TEST(WriteCalls, PerLineByBufferingMode)
 {
-    // The count holds natively and under qemu-user, whose guest writes are
-    // host writes made by the same thread; valgrind adds writes of its own
-    // around the program's system calls, so there is nothing to count.
-    if (writes_so_far() < 0)
-        GTEST_SKIP() << "this kernel keeps no write count in /proc/thread-self/io";
-    if (under_valgrind())
-        GTEST_SKIP() << "valgrind makes write system calls of its own on this thread";
     ScopedProgramName name("cost");
     const Case cases[] = {
         {"unbuffered", Buffering::unbuffered, "%s", 3, 0, "cost: disk full\n"},

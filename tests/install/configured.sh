@@ -42,7 +42,7 @@ stage=$binary/stage
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$libdir" \
     -DCMAKE_INSTALL_INCLUDEDIR="$includedir" \
     -DDIAG_BUILD_SHARED=$shared -DDIAG_BUILD_STATIC=$static \
-    -DBUILD_TESTING=OFF -DDIAG_BUILD_TESTS=OFF -DDIAG_BUILD_EXAMPLES=OFF \
+    -DBUILD_TESTING=OFF -DDIAG_BUILD_EXAMPLES=OFF \
     >"$binary.configure.log" 2>&1 ||
     { cat "$binary.configure.log" >&2; fail "configuring $source failed"; }
 "$cmake" --build "$binary" >"$binary.build.log" 2>&1 ||

@@ -21,7 +21,9 @@
 #   consumer.sh pkg-config READELF PREFIX LIBDIR BINARY PKG_CONFIG CC [KINDS]
 #       builds consumer.c with the flags diag.pc gives, shared and --static,
 #       then checks both programs; KINDS (words, default "shared static")
-#       names the libraries installed, and so the programs built
+#       names the libraries installed, and so the programs built; compiled
+#       with CFLAGS, LDFLAGS and DIAG_WERROR from the environment (the
+#       build's flags)
 #
 # A checked program must write exactly its two warnings on standard error,
 # nothing on standard output, exit 0, and be linked the way its kind says.
@@ -177,7 +179,9 @@ pkg-config)
         fail "diag.pc's libdir $found_libdir is not $prefix/$libdir"
     rm -rf "$binary"
     mkdir -p "$binary"
-    strict_cc() { "$cc" -std=c99 -Wall -Wextra -Wpedantic -Werror "$@"; }
+    # The build's own flags and its choice of warnings as errors.
+    # shellcheck disable=SC2086 # the build's flags are meant to split into words
+    strict_cc() { "$cc" -std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-} "$@" ${LDFLAGS-}; }
     case " $kinds " in
     *" shared "*)
         # shellcheck disable=SC2046 # the flags are meant to split into words

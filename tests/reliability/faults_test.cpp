@@ -84,6 +84,47 @@ TEST_P(Faults, CallReturnsErrnoIsTheStreamsAndTheNextLineArrives)
     EXPECT_BYTES("rel: later works\n", run.err);
 }
 
+// An unbuffered stream that counts each write it tries and passes it on to
+// descriptor 2, where the fault makes it fail. The C library's own streams
+// write straight to the kernel, past any write a test could put in front of
+// them, and the kernel counts none on a closed descriptor; this stream runs
+// the same buffering code, and shows every write.
+std::FILE *counting_stream(int *tries)
+{
+    cookie_io_functions_t io{};
+    io.write = [](void *count, const char *bytes, size_t size) -> ssize_t {
+        ++*static_cast<int *>(count);
+        ssize_t written = write(2, bytes, size);
+        return written < 0 ? 0 : written; // a cookie stream's way to fail
+    };
+    std::FILE *stream = fopencookie(tries, "w", io);
+    if (stream != nullptr && std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return stream;
+}
+
+// A failed write does not stop the ones after it: the name, the message and
+// the newline are each tried.
+TEST_P(Faults, EveryWriteOfTheLineIsTriedAfterAFailedOne)
+{
+    const Fault &fault = GetParam();
+    auto child = [&](int) -> std::string {
+        ScopedProgramName name("rel");
+        int tries = 0;
+        std::FILE *counted = counting_stream(&tries);
+        if (counted == nullptr || !fault.set_up())
+            return std::string("cannot set up the fault: ") + std::strerror(errno);
+        stderr = counted; // the child ends without using the old one again
+        say("lost %d", 1);
+        return tries == 3 ? "" : "the line tried " + std::to_string(tries) + " writes, not 3";
+    };
+    Children run = run_children(1, child, timeout);
+    expect_clean_exit(run, 1);
+    EXPECT_BYTES("", run.err);
+}
+
 INSTANTIATE_TEST_SUITE_P(Reliability, Faults, ::testing::ValuesIn(faults),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -151,12 +192,6 @@ void *blocked_writer(void *)
     return nullptr;
 }
 
-void *later_writer(void *)
-{
-    say("after %s", "cancel");
-    return nullptr;
-}
-
 // Cancellation unwinds through the routine's frame: a noexcept routine
 // would end the process there, and a stream lock left held would block
 // every later writer.
@@ -194,8 +229,11 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
             return "the thread was not cancelled: it returned";
         drain(reader);
         dup2(good, 2);
-        std::string problem = run_thread(later_writer, nullptr, 0, nullptr);
-        return problem.empty() ? "" : "another thread could not write after the cancel: " + problem;
+        // From this thread, not a new one: a new thread may get the
+        // cancelled one's descriptor again, and with it a lock left held.
+        // A lock left held blocks here until the deadline.
+        say("after %s", "cancel");
+        return "";
     };
     Children run = run_children(1, child, timeout);
     expect_clean_exit(run, 1);

@@ -1,0 +1,22 @@
+#!/bin/sh
+# usage: expect_output.sh EXPECTED PROGRAM [ARGUMENT...]
+# Runs PROGRAM (an emulator and its arguments may come first) and fails
+# unless it exits 0, writes nothing on standard output and, on standard
+# error, exactly the bytes of the file EXPECTED.
+set -eu
+expected=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+status=0
+"$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+if [ "$status" -ne 0 ] || ! cmp -s "$expected" "$work/stderr" || [ -s "$work/stdout" ]; then
+    echo "expect_output.sh: $* exited $status (expected 0) and wrote, on standard error:" >&2
+    od -c "$work/stderr" >&2
+    echo "expected:" >&2
+    od -c "$expected" >&2
+    echo "and on standard output (expected nothing):" >&2
+    od -c "$work/stdout" >&2
+    exit 1
+fi

@@ -1,0 +1,46 @@
+// vwarnx is unversioned and binds process-wide: a shared library that calls
+// vwarnx and links the C library alone (which has a vwarnx of its own)
+// reaches this library's routine once the program links libdiag.
+#include "capture.h"
+#include "other.h"
+#include "warn.h"
+
+#include <diag/vwarnx.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+std::string object_of(const void *address)
+{
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return "(no object)";
+    return info.dli_fname;
+}
+
+TEST(Binding, AnotherLibrarysVwarnxIsOurs)
+{
+    const void *theirs = reinterpret_cast<const void *>(other_vwarnx());
+    const void *ours = reinterpret_cast<const void *>(&_vwarnx);
+    EXPECT_EQ(ours, theirs) << "the other library's vwarnx lies in " << object_of(theirs)
+                            << ", ours in " << object_of(ours);
+#ifdef DIAG_TEST_SHARED
+    std::string object = object_of(theirs);
+    std::string soname = "/libdiag.so.1";
+    EXPECT_EQ(soname, object.substr(object.size() - std::min(object.size(), soname.size())));
+#endif
+}
+
+TEST(Binding, AnotherLibrarysCallWritesOurLine)
+{
+    ScopedProgramName name("bind");
+    Output output = capture([] { other_warn("from %s", "another library"); });
+    EXPECT_BYTES("bind: from another library\n", output.err);
+    EXPECT_BYTES("", output.out);
+}
+
+} // namespace

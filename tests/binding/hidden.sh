@@ -1,0 +1,18 @@
+#!/bin/sh
+# usage: hidden.sh NM LIBRARY
+# LIBRARY links libdiag.a with -Wl,--exclude-libs,libdiag.a: it holds the
+# archive's three names, and exports none of them.
+set -eu
+nm=$1 lib=$2
+held=$("$nm" --defined-only "$lib")
+exported=$("$nm" -D --defined-only "$lib")
+has() { printf '%s\n' "$1" | awk -v name="$2" 'NF == 3 && $3 == name { found = 1 } END { exit !found }'; }
+status=0
+for name in _vwarnx vwarnx _getprogname; do
+    has "$held" "$name" || { echo "hidden.sh: $lib does not hold $name" >&2; status=1; }
+    if has "$exported" "$name"; then
+        echo "hidden.sh: $lib exports $name" >&2
+        status=1
+    fi
+done
+exit $status
