@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -54,10 +55,25 @@ BENCHMARK(via_vwarnx)->Apply(cases);
 BENCHMARK(inline_calls)->Apply(cases);
 BENCHMARK(one_fprintf)->Apply(cases);
 
+// The library's own reporter takes its colours from --benchmark_color; one
+// made here must be told. As the flag's default says: on a terminal only.
+bool want_colour(int argc, char **argv)
+{
+    const char flag[] = "--benchmark_color=";
+    std::string value = "auto";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, sizeof flag - 1) == 0)
+            value = argv[i] + sizeof flag - 1;
+    if (value == "auto")
+        return isatty(STDOUT_FILENO) != 0;
+    return value == "true" || value == "yes" || value == "1";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    bool colour = want_colour(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -68,7 +84,8 @@ int main(int argc, char **argv)
         return 1;
     }
     close(null);
-    RatioReporter reporter;
+    RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_Defaults
+                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 
 // Three separate stream calls and no result tested: a failed write must
 // not stop the ones after it, and the caller sees errno as they leave it.
+// NOLINTBEGIN(cert-err33-c): the results are left unexamined by design.
 extern "C" void _vwarnx(const char *format, va_list arglist)
 {
     const char *name = _getprogname();
@@ -14,6 +15,7 @@ extern "C" void _vwarnx(const char *format, va_list arglist)
         std::vfprintf(stderr, format, arglist);
     std::fputc('\n', stderr);
 }
+// NOLINTEND(cert-err33-c)
 
 // Weak, so a program's own vwarnx wins without a link conflict.
 extern "C" void vwarnx(const char *format, va_list arglist)

@@ -89,9 +89,9 @@ Count count_writes(Writer write, const Case &c, std::string &bytes)
     if (!pipe.ready())
         return {-1, -1};
     set_stderr_buffering(c.mode);
-    // A stream given a buffer after it has been used takes the buffer up
-    // only at its next write, which the line would pay for; one line
-    // beforehand settles it, as setting the mode at start-up would.
+    // A stream made fully buffered after it has been used still writes the
+    // first piece of its next line at once; one line beforehand settles
+    // it, as setting the mode at start-up would.
     write(c.format, "disk full");
     std::fflush(stderr);
     pipe.writes(bytes);

@@ -1,8 +1,10 @@
 // Arguments that the platform's calling convention passes in different
 // places (registers, then the stack; 64-bit values aligned; doubles apart
 // from integers) must all reach the message through the list. ppc32 passes
-// eight integer words and eight doubles in registers, so the cases run
-// past both. The expected bytes are the same on every platform.
+// eight integer words and eight doubles in registers, s390x five and four,
+// armhf four words and no doubles (variadic calls there use the core
+// registers alone), so the cases run past each. The expected bytes are the
+// same on every platform.
 #include "warn.h"
 
 #include <diag/vwarnx.h>
