@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // Standard error's buffering modes, as the benchmarks and tests set them.
 #ifndef DIAG_BENCH_BUFFERING_H
 #define DIAG_BENCH_BUFFERING_H

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # Instructions per call of a warning line, (a) through vwarnx and (b) as the
 # same three stream calls inline, counted by callgrind.
 #   callgrind.sh [-l LENGTH] CALLS_PROGRAM...

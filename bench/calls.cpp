@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Writes a number of warning lines on stderr, either way, so that callgrind
 // can count the instructions of one call:
 // "calls vwarnx|inline COUNT [unbuffered|line|full [LENGTH]]", 16 bytes long

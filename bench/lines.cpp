@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 #include "lines.h"
 
 #include <diag/vwarnx.h>

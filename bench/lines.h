@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // Three ways a caller writes one warning line on standard error, set side by
 // side by the benchmarks and the cost tests. They live in their own file so
 // the compiler cannot fold them into the code that measures them.

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // Console output of the benchmarks, followed by a table of the ratios of
 // the three ways of writing a line, taken from the same run.
 #ifndef DIAG_BENCH_RATIOS_H

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # The routine's own stack frame, as -fstack-usage reports it: compiles
 # diag/vwarnx.cpp with exactly the command the build uses for the library,
 # taken from the build's compile_commands.json, once with the build's

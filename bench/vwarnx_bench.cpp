@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Time per warning line written to /dev/null through the real stderr: (a) a
 // caller's helper calling vwarnx, (b) the same three stream calls inline,
 // (c) one fprintf of the line; by message length and buffering mode.

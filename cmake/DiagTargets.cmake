@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # The warning set every target of ours is built with. Whether warnings are
 # errors is CMake's own switch, CMAKE_COMPILE_WARNING_AS_ERROR: on in the
 # presets, off in a plain configure, and overruled by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 #include "diag/vwarnx.h"
 
 #include "host/getprogname.h"

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* Warning writer: one line on standard error, "name: message\n". */
 #ifndef DIAG_VWARNX_H
 #define DIAG_VWARNX_H

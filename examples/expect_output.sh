@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: expect_output.sh EXPECTED PROGRAM [ARGUMENT...]
 # Runs PROGRAM (an emulator and its arguments may come first) and fails
 # unless it exits 0, writes nothing on standard output and, on standard

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* A program's own variadic warning helper, built on vwarnx. */
 #include <diag/vwarnx.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // The input is the program's name, a NUL, and the argument of "%s" (each
 // string ends at its first NUL). The line must be exactly name, ": ", the
 // argument and a newline.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 #include "host/getprogname.h"
 
 #include <errno.h> // program_invocation_short_name

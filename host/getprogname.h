@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // The host's program-name facility, as the warning writer calls it.
 #ifndef DIAG_HOST_GETPROGNAME_H
 #define DIAG_HOST_GETPROGNAME_H

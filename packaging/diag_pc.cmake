@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # Run by cmake --install: writes diag.pc for the prefix being installed to.
 #
 # Under a prefix with diag.pc inside it, the prefix is named relative to the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: c_program.sh CC SOURCE LIBRARY OUTPUT EXPECTED [EMULATOR...]
 # Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
 # compares what it wrote on standard error with EXPECTED (backslash escapes

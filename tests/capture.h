@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // Captures what a piece of code writes to file descriptors 1 and 2.
 #ifndef DIAG_TESTS_CAPTURE_H
 #define DIAG_TESTS_CAPTURE_H

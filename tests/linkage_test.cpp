@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Proves the calls reach this library's routine, not the host C library's
 // vwarnx of the same name.
 #include <diag/vwarnx.h>

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# usage: tests/lint.sh [format] [tidy] [shell] [layout]
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
+# usage: tests/lint.sh [format] [tidy] [shell] [layout] [licence]
 # The lint gates, all of them by default; any finding fails. Needs git,
 # cmake, ninja, clang, clang-format, clang-tidy, shellcheck, editorconfig and
-# the libraries the lint build finds (GoogleTest, Google Benchmark).
+# reuse and the libraries the lint build finds (GoogleTest, Google
+# Benchmark).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,12 +99,17 @@ gate_layout() {
     [ "$failed" = 0 ]
 }
 
+# Every file says its copyright and licence, in a header or in .reuse/dep5.
+gate_licence() {
+    reuse lint
+}
+
 gates=("$@")
-[ ${#gates[@]} -gt 0 ] || gates=(format tidy shell layout)
+[ ${#gates[@]} -gt 0 ] || gates=(format tidy shell layout licence)
 for gate in "${gates[@]}"; do
     case $gate in
-    format | tidy | shell | layout) ;;
-    *) echo "lint.sh: no gate '$gate'; the gates are format, tidy, shell and layout" >&2; exit 2 ;;
+    format | tidy | shell | layout | licence) ;;
+    *) echo "lint.sh: no gate '$gate'; the gates are format, tidy, shell, layout and licence" >&2; exit 2 ;;
     esac
 done
 status=0
@@ -113,6 +121,7 @@ for gate in "${gates[@]}"; do
     tidy) gate_tidy ;;
     shell) gate_shell ;;
     layout) gate_layout ;;
+    licence) gate_licence ;;
     esac && result=$? || result=$?
     if [ "$result" = 0 ]; then
         echo "=== lint: $gate passed in $((SECONDS - start)) s"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: needed.sh READELF LIBRARY
 # The shared library carries its SONAME and needs the C library alone.
 set -eu

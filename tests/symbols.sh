@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: symbols.sh NM LIBRARY archive|shared
 # _vwarnx must be global (T) and vwarnx weak (W) at the same value; a shared
 # library must export nothing but the library's own names.

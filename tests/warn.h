@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // A caller's own variadic helper, the way programs use vwarnx.
 #ifndef DIAG_TESTS_WARN_H
 #define DIAG_TESTS_WARN_H

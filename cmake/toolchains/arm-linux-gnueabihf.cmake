@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # 32-bit little-endian ARM Linux with the hard-float ABI (Debian's armhf),
 # run under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR arm)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # Linux on another processor with Debian's cross toolchain for the GNU
 # triplet DIAG_CROSS_TRIPLET (package g++-<triplet>); target programs run
 # under user-mode qemu (package qemu-user), the binary DIAG_CROSS_QEMU,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // vwarnx is unversioned and binds process-wide: a shared library that calls
 // vwarnx and links the C library alone (which has a vwarnx of its own)
 // reaches this library's routine once the program links libdiag.

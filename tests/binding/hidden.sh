@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: hidden.sh NM LIBRARY
 # LIBRARY links libdiag.a with -Wl,--exclude-libs,libdiag.a: it holds the
 # archive's three names, and exports none of them.

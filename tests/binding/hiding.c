@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * A shared library that links libdiag.a for its own use and keeps it to
  * itself: linked with -Wl,--exclude-libs,libdiag.a, it exports none of the

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * A shared library that calls vwarnx but links the C library alone, as one
  * built against the C library's own vwarnx does. In a process that links

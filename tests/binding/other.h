@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* The library of tests/binding/other.c. */
 #ifndef DIAG_TESTS_BINDING_OTHER_H
 #define DIAG_TESTS_BINDING_OTHER_H

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* Writes one warning, for tests that start it in unusual ways. */
 #include <diag/vwarnx.h>
 

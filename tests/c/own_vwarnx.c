@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * A program with its own strong vwarnx: it takes the public name over
  * without a link conflict, and _vwarnx still reaches the library's routine.

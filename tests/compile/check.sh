@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: check.sh pass|fail PATTERN COMPILER ARGS...
 # pass: the compiler accepts the source and says nothing.
 # fail: the compiler rejects it, and its output matches PATTERN (grep -E),

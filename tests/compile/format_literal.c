@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* A bad conversion in a literal format handed straight to vwarnx. */
 #include <diag/vwarnx.h>
 

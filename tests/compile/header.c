@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* The header stands alone in a C translation unit. */
 #include <diag/vwarnx.h>
 

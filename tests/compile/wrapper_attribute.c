@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* A variadic wrapper of vwarnx must carry a format attribute of its own. */
 #include <diag/vwarnx.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Heap allocations during one warning line: the routine must make none
 // beyond what the same three stream calls make when written inline. The
 // program replaces malloc and friends to count them (count_allocations.c).

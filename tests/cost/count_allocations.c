@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* The replacements forward to the C library's own functions, found with
  * dlsym(RTLD_NEXT). dlsym may itself allocate before they are known: those
  * early requests are served from a static arena, whose blocks free ignores.

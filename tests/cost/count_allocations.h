@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /* Counts the heap allocations the whole process makes between a start and a
  * stop, by replacing malloc, calloc, realloc and free in the test program. */
 #ifndef DIAG_TESTS_COUNT_ALLOCATIONS_H

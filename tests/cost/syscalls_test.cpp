@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Write system calls per line, as the kernel receives them:
 // three for an unbuffered stderr (name, message, newline), one for a
 // line-buffered one, none until the flush for a fully buffered one; and no

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: configured.sh SOURCE BINARY PKG_CONFIG PREFIX LIBDIR INCLUDEDIR KINDS CMAKE [ARGS...]
 # Configures diag in BINARY the way a builder would, with the install
 # prefix, CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR given (each

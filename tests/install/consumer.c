@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * A C program built against an installed diag. Besides its warnings it
  * proves the calls reach diag's routine and not the host C library's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // A C++ program built against an installed diag: the header's C linkage
 // holds from C++, and the calls reach diag's routine, not the host's.
 #include <diag/vwarnx.h>

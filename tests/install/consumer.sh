@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # Consumers of an installed diag, the way a user builds against it.
 #
 # usage: consumer.sh [--emulator EMULATOR] COMMAND ARGS...

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # usage: layout.sh dir PREFIX LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
 #        layout.sh deb PACKAGE.deb LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
 # The files and links of an install (a directory, or a Debian package's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # Included after project() by a cross-built consumer. The toolchain file
 # lets find_package search below the target's roots alone, so the staged
 # install must become one of them; CMAKE_PREFIX_PATH then names it as it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
 # The mutation gate: each mutant of the routine or of the stand-in must make
 # the native suite fail.
 #   tests/mutants/run.sh [NAME...]

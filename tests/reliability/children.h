@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
 // Runs code in forked children whose standard error is one shared pipe, so
 // that a fault, a crash or a hang fails its own test and nothing else.
 #ifndef DIAG_TESTS_RELIABILITY_CHILDREN_H

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Many writers on one pipe: with the stream's lock, or line buffering in
 // separate processes, every line arrives whole; without either, every byte
 // still arrives exactly once.

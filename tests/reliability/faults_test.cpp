@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Standard error that cannot be written, a cancelled writer, a small stack:
 // the call returns, the process goes on, and the next line comes out whole.
 #include "capture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // An optimised build compiles the library with _FORTIFY_SOURCE=2, so the
 // C library's checked vfprintf formats the message: a %n in a format that
 // lies in writable memory, the classic format-string attack, ends the

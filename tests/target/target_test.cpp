@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Built only for a cross preset: fails unless the tests and the library
 // really run as the named target's code (DIAG_TARGET_* from the target's
 // facts in CMakeLists.txt), so a preset whose toolchain builds for the host

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The diag developers
+// SPDX-License-Identifier: MIT
 // Arguments that the platform's calling convention passes in different
 // places (registers, then the stack; 64-bit values aligned; doubles apart
 // from integers) must all reach the message through the list. ppc32 passes
