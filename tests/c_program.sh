@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
 # usage: c_program.sh CC SOURCE LIBRARY OUTPUT EXPECTED [EMULATOR...]
-# Builds SOURCE against LIBRARY with the C compiler alone, runs it, and
-# compares what it wrote on standard error with EXPECTED (backslash escapes
-# as printf's %b reads them, with NAME standing for the program's name) byte
-# for byte. CFLAGS and LDFLAGS are the build's own, DIAG_WERROR its flag for
-# warnings as errors (empty when warnings stay warnings).
+# Builds SOURCE against LIBRARY with the C compiler alone, and runs it
+# through expect_output.sh: it must exit 0, write nothing on standard
+# output, and on standard error exactly EXPECTED (backslash escapes as
+# printf's %b reads them, with NAME standing for the program's name).
+# CFLAGS and LDFLAGS are the build's own, DIAG_WERROR its flag for warnings
+# as errors (empty when warnings stay warnings).
 set -eu
 cc=$1 src=$2 lib=$3 out=$4 expected=$5
 shift 5
@@ -18,15 +19,6 @@ case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" ;; esac
 "$cc" -std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-} -I"$include" -o "$out" "$src" "$lib" \
     ${rpath:+"$rpath"} ${LDFLAGS-}
 
-"$@" "$out" >"$out.stdout" 2>"$out.stderr"
 name=$(basename "$out")
 printf '%b' "$expected" | sed "s/NAME/$name/g" >"$out.expected"
-if ! cmp -s "$out.expected" "$out.stderr" || [ -s "$out.stdout" ]; then
-    echo "c_program.sh: $out wrote, on standard error:" >&2
-    od -c "$out.stderr" >&2
-    echo "expected:" >&2
-    od -c "$out.expected" >&2
-    echo "and on standard output:" >&2
-    od -c "$out.stdout" >&2
-    exit 1
-fi
+exec "$(dirname "$0")/expect_output.sh" "$out.expected" "$@" "$out"
