@@ -55,7 +55,7 @@ DESTDIR=$stage "$cmake" --install "$binary" >"$binary.install.log" 2>&1 ||
 lib=$(installed "$libdir")
 include=$(installed "$includedir")
 man=$(installed share/man)
-"$here/layout.sh" dir "$stage" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
+"$here/layout.sh" "$stage" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
 
 if [ -z "$pkg_config" ] || ! command -v "$pkg_config" >/dev/null; then
     fail "pkg-config not found: install the Debian package pkgconf"

@@ -1,14 +1,12 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: layout.sh dir PREFIX LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
-#        layout.sh deb PACKAGE.deb LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
-# The files and links of an install (a directory, or a Debian package's
-# contents under /usr) are exactly the ones diag ships; a package's files
-# belong to root. COMPONENT is all (the default), Runtime or Development;
+# usage: layout.sh PREFIX LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
+# The files and links of the install in PREFIX are exactly the ones diag
+# ships. COMPONENT is all (the default), Runtime or Development;
 # KINDS (words, default "shared static") the libraries built.
 set -eu
-kind=$1 where=$2 lib=$3 include=$4 man=$5 component=${6-all} kinds=${7-shared static}
+where=$1 lib=$2 include=$3 man=$4 component=${5-all} kinds=${6-shared static}
 
 case $component in
 all | Runtime | Development) ;;
@@ -44,24 +42,8 @@ Development) expected=$development ;;
 esac
 expected=$(printf '%s\n' "$expected" | sed '/^$/d' | LC_ALL=C sort)
 
-case $kind in
-dir)
-    [ -d "$where" ] || { echo "layout.sh: no install at $where" >&2; exit 1; }
-    listing=$(cd "$where" && find . ! -type d -printf '%y %P -> %l\n' | sed 's/ -> $//') ;;
-deb)
-    contents=$(dpkg-deb -c "$where") || { echo "layout.sh: dpkg-deb cannot read $where" >&2; exit 1; }
-    owners=$(printf '%s\n' "$contents" | awk '$2 != "root/root" { print }')
-    [ -z "$owners" ] || { printf 'layout.sh: not owned by root:\n%s\n' "$owners" >&2; exit 1; }
-    outside=$(printf '%s\n' "$contents" | awk '$6 !~ /^\.\/(usr\/)?$/ && $6 !~ /^\.\/usr\// { print $6 }')
-    [ -z "$outside" ] || { printf 'layout.sh: outside /usr:\n%s\n' "$outside" >&2; exit 1; }
-    listing=$(printf '%s\n' "$contents" | awk '
-        { type = substr($1, 1, 1); path = substr($6, 7) }
-        type == "-" { print "f " path }
-        type == "l" { print "l " path " -> " $8 }') ;;
-*)
-    echo "layout.sh: kind must be dir or deb, not '$kind'" >&2
-    exit 2 ;;
-esac
+[ -d "$where" ] || { echo "layout.sh: no install at $where" >&2; exit 1; }
+listing=$(cd "$where" && find . ! -type d -printf '%y %P -> %l\n' | sed 's/ -> $//')
 # The export file is named after the build's configuration.
 listing=$(printf '%s\n' "$listing" | sed 's|/\(diag[A-Za-z]*Targets\)-[a-z]*\.cmake$|/\1-CONFIG.cmake|' | LC_ALL=C sort)
 
