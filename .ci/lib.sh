@@ -1,0 +1,68 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
+# What every CI leg starts with, sourced as its first command:
+#     . "$(dirname "$0")/lib.sh"
+# strict mode, the top of the checkout as working directory, and the
+# package helpers. A leg runs alone as well as from .ci/run.
+set -euo pipefail
+shopt -s inherit_errexit
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+export DEBIAN_FRONTEND=noninteractive
+
+# ci_packages SET...: the Debian packages of each set, .ci/packages/SET.
+ci_packages() {
+    local set
+    for set in "$@"; do
+        if [ ! -f ".ci/packages/$set" ]; then
+            echo "ci: no package set '$set' in .ci/packages" >&2
+            return 2
+        fi
+        grep -v '^#' ".ci/packages/$set"
+    done
+}
+
+# ci_apt_update: the package lists, read once per run. .ci/run reads them
+# and says so in the environment; a leg run alone reads them itself.
+ci_apt_update() {
+    if [ -z "${DIAG_CI_APT_UPDATED-}" ]; then
+        apt-get update
+        export DIAG_CI_APT_UPDATED=1
+    fi
+}
+
+# ci_install WORD...: installs what is missing of the named sets (.ci/packages)
+# and of the words that name packages (containing ':' or '+', or not a set).
+ci_install() {
+    local word packages=() missing=()
+    for word in "$@"; do
+        if [ -f ".ci/packages/$word" ]; then
+            mapfile -t -O "${#packages[@]}" packages < <(ci_packages "$word")
+        else
+            packages+=("$word")
+        fi
+    done
+    for word in "${packages[@]}"; do
+        dpkg-query -W -f='${db:Status-Status}\n' "$word" 2>/dev/null | grep -qx installed ||
+            missing+=("$word")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    if [ "$(id -u)" != 0 ]; then
+        echo "ci: missing packages, to be installed as root: ${missing[*]}" >&2
+        return 1
+    fi
+    ci_apt_update
+    # Other installs may hold dpkg's lock for a while; wait for them.
+    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+}
+
+# ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
+# each, with the fields named (name triplet qemu ...), blank-separated.
+ci_platforms() {
+    awk -v fields="$*" '
+        /^#/ || NF == 0 { next }
+        !header { for (i = 1; i <= NF; i++) column[$i] = i; header = 1; next }
+        { n = split(fields, want, " "); line = ""
+          for (i = 1; i <= n; i++) line = line (i > 1 ? " " : "") $column[want[i]]
+          print line }' cmake/platforms.txt
+}
