@@ -3,8 +3,8 @@
 // Heap allocations during one warning line: the routine must make none
 // beyond what the same three stream calls make when written inline. The
 // program replaces malloc and friends to count them (count_allocations.c).
-#include "bench/buffering.h"
-#include "bench/lines.h"
+#include "buffering.h"
+#include "lines.h"
 #include "capture.h"
 #include "count_allocations.h"
 #include "warn.h"

@@ -4,8 +4,8 @@
 // three for an unbuffered stderr (name, message, newline), one for a
 // line-buffered one, none until the flush for a fully buffered one; and no
 // more than the same three stream calls make when written inline.
-#include "bench/buffering.h"
-#include "bench/lines.h"
+#include "buffering.h"
+#include "lines.h"
 #include "capture.h"
 #include "warn.h"
 
