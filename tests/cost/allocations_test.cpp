@@ -6,9 +6,9 @@
 // The program replaces malloc and friends to count them
 // (count_allocations.c).
 #include "buffering.h"
-#include "lines.h"
 #include "capture.h"
 #include "count_allocations.h"
+#include "lines.h"
 #include "warn.h"
 
 #include <cerrno>
