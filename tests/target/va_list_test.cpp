@@ -9,6 +9,8 @@
 // same on every platform.
 #include "warn.h"
 
+#include "c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <climits>
@@ -136,6 +138,8 @@ std::string read_then_warn(const char *kinds, ...)
     }
     const char *format = va_arg(ap, const char *);
     // NOLINTEND(clang-analyzer-valist.Uninitialized)
+    if (const char *elsewhere = diag_elsewhere(vwarnx))
+        ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
     Output got = capture([&] { vwarnx(format, ap); });
     va_end(ap);
     EXPECT_BYTES("", got.out);
