@@ -144,8 +144,10 @@ std::string describe(int status)
 
 void say(const char *format, ...)
 {
-    // No gtest in a child: the line and the abort fail the case.
-    if (const char *elsewhere = diag_elsewhere(vwarnx)) {
+    // Once a process: the threads' cases call it tens of thousands of
+    // times. No gtest in a child: the line and the abort fail the case.
+    static const char *const elsewhere = diag_elsewhere(vwarnx);
+    if (elsewhere != nullptr) {
         std::fprintf(stderr, "say: vwarnx lies in %s, not in this library\n", elsewhere);
         std::abort();
     }
