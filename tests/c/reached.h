@@ -23,6 +23,7 @@
 #include <stdarg.h>
 #include <string.h>
 
+/* NOLINTBEGIN(modernize-use-nullptr): C includes it too */
 typedef void (*diag_routine)(const char *, va_list);
 
 /* The object that holds address, as dladdr names it ("" for the program
@@ -30,7 +31,6 @@ typedef void (*diag_routine)(const char *, va_list);
 static inline const char *diag_object_of(const void *address, const void **base)
 {
     Dl_info info;
-    memset(&info, 0, sizeof info);
     if (dladdr(address, &info) == 0 || info.dli_fname == NULL)
         return NULL;
     *base = info.dli_fbase;
@@ -44,6 +44,7 @@ static inline const char *diag_elsewhere(diag_routine routine)
     const void *base = NULL;
     const char *object;
     /* ISO C converts no function pointer to an object pointer: copy it. */
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
     memcpy(&address, &routine, sizeof address);
     object = diag_object_of(address, &base);
     if (object == NULL)
@@ -58,6 +59,7 @@ static inline const char *diag_elsewhere(diag_routine routine)
     {
         const char *(*self)(diag_routine) = diag_elsewhere;
         const void *own = NULL;
+        /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
         memcpy(&address, &self, sizeof address);
         if (diag_object_of(address, &own) != NULL && own == base)
             return NULL;
@@ -65,5 +67,6 @@ static inline const char *diag_elsewhere(diag_routine routine)
 #endif
     return object[0] != '\0' ? object : "the program itself";
 }
+/* NOLINTEND(modernize-use-nullptr) */
 
 #endif
