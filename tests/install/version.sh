@@ -38,12 +38,14 @@ check() {
         failed=1
     fi
 }
-found="found $version in $prefix/$libdir/cmake/diag"
+package=$prefix/$libdir/cmake/diag
+found="found $version in $package"
+refused="turned down $version in $package/diagConfig.cmake"
 check "$major.0" "$found" "$@"
 check "$major.$minor" "$found" "$@"
-check "$major.$((minor + 1))" "turned down $version" "$@"
-check "$((major + 1))" "turned down $version" "$@"
+check "$major.$((minor + 1))" "$refused" "$@"
+check "$((major + 1))" "$refused" "$@"
 if [ "$major" -gt 0 ]; then
-    check "$((major - 1)).5" "turned down $version" "$@"
+    check "$((major - 1)).5" "$refused" "$@"
 fi
 exit $failed
