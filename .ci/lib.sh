@@ -56,6 +56,11 @@ ci_install() {
     apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }
 
+# The labels of the C set: what a build for a platform runs when it runs
+# less than the whole suite.
+# shellcheck disable=SC2034 # read by the legs
+ci_c_set='^(example|c|shape|target)$'
+
 # ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
 # each, with the fields named (name triplet qemu ...), blank-separated.
 ci_platforms() {
@@ -65,4 +70,18 @@ ci_platforms() {
         { n = split(fields, want, " "); line = ""
           for (i = 1; i <= n; i++) line = line (i > 1 ? " " : "") $column[want[i]]
           print line }' cmake/platforms.txt
+}
+
+# ci_workflow PRESET [ARG...]: runs the workflow preset (with cmake's ARGs),
+# then lists the tests it skipped, each with its reason.
+ci_workflow() {
+    local preset=$1 build
+    shift
+    # Returns its failure itself: a caller may test it, which turns set -e off.
+    cmake --workflow --preset "$preset" "$@" || return
+    build=build/$preset
+    [ "$preset" != test ] || build=build/default
+    if [ -f "$build/Testing/Temporary/LastTest.log" ]; then
+        tools/skipped "$build" | sed "s/^/$preset: skipped /"
+    fi
 }
