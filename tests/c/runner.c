@@ -1,0 +1,195 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
+/* Runs one case of a byte table in a child and compares what it wrote. */
+#include "table.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+/* Deadline of a child: a hang fails the case rather than the whole run. */
+enum { CHILD_SECONDS = 60 };
+
+struct bytes {
+    char *data;
+    size_t size;
+};
+
+static void put(struct bytes *b, const char *data, size_t size)
+{
+    memcpy(b->data + b->size, data, size);
+    b->size += size;
+}
+
+/* expected with NAME and LONG replaced; NULL if out of memory. */
+static struct bytes expand(const char *expected, const char *name)
+{
+    struct bytes b = {NULL, 0};
+    size_t most = strlen(expected) * (strlen(name) + TABLE_LONG_SIZE) + 1;
+
+    b.data = malloc(most);
+    if (b.data == NULL)
+        return b;
+    while (*expected != '\0') {
+        if (strncmp(expected, "NAME", 4) == 0) {
+            put(&b, name, strlen(name));
+            expected += 4;
+        } else if (strncmp(expected, "LONG", 4) == 0) {
+            memset(b.data + b.size, 'x', TABLE_LONG_SIZE);
+            b.size += TABLE_LONG_SIZE;
+            expected += 4;
+        } else {
+            put(&b, expected++, 1);
+        }
+    }
+    return b;
+}
+
+/* The whole of a file the child wrote; data NULL if it cannot be read. */
+static struct bytes contents(FILE *file)
+{
+    struct bytes b = {NULL, 0};
+    struct stat st;
+
+    if (fstat(fileno(file), &st) != 0)
+        return b;
+    b.data = malloc((size_t)st.st_size + 1);
+    if (b.data == NULL)
+        return b;
+    b.size = (size_t)st.st_size;
+    if (pread(fileno(file), b.data, b.size, 0) != (ssize_t)b.size) {
+        free(b.data);
+        b.data = NULL;
+    }
+    return b;
+}
+
+/* Writes size bytes from data on stderr as a C string literal would show
+ * them, at most limit of them. */
+static void show(const char *label, const char *data, size_t size, size_t limit)
+{
+    size_t i;
+
+    fprintf(stderr, "%s (%zu bytes): \"", label, size);
+    for (i = 0; i < size && i < limit; i++) {
+        unsigned char c = (unsigned char)data[i];
+        if (c == '\n')
+            fputs("\\n", stderr);
+        else if (c == '\\' || c == '"')
+            fprintf(stderr, "\\%c", c);
+        else if (c < 0x20 || c >= 0x7f)
+            fprintf(stderr, "\\x%02x", c);
+        else
+            fputc(c, stderr);
+    }
+    fprintf(stderr, "\"%s\n", size > limit ? "..." : "");
+}
+
+/* Shows where the bytes written part from the bytes expected. */
+static void show_difference(const struct bytes *got, const struct bytes *want)
+{
+    enum { SHOWN = 512, CONTEXT = 32 };
+    size_t at = 0;
+
+    while (at < got->size && at < want->size && got->data[at] == want->data[at])
+        at++;
+    if (got->size <= SHOWN && want->size <= SHOWN) {
+        show("wrote", got->data, got->size, SHOWN);
+        show("expected", want->data, want->size, SHOWN);
+        return;
+    }
+    fprintf(stderr, "first difference at byte %zu; from byte %zu on:\n", at,
+            at > CONTEXT ? at - CONTEXT : 0);
+    at = at > CONTEXT ? at - CONTEXT : 0;
+    show("wrote", got->data + (at < got->size ? at : got->size),
+         got->size > at ? got->size - at : 0, 2 * CONTEXT);
+    show("expected", want->data + (at < want->size ? at : want->size),
+         want->size > at ? want->size - at : 0, 2 * CONTEXT);
+}
+
+static const struct table_case *find(const struct table_case *cases, size_t count, const char *name)
+{
+    size_t i;
+
+    for (i = 0; i < count; i++)
+        if (strcmp(cases[i].name, name) == 0)
+            return &cases[i];
+    return NULL;
+}
+
+int table_main(int argc, char **argv, const struct table_case *cases, size_t count,
+               const char *(*reached)(void))
+{
+    const struct table_case *c;
+    const char *name, *wrong;
+    FILE *out, *err;
+    struct bytes want, got_out, got_err;
+    pid_t child;
+    int status, ok;
+
+    if (argc != 2 || (c = find(cases, count, argv[1])) == NULL) {
+        fprintf(stderr, "usage: %s CASE: no case '%s'\n", argv[0], argc > 1 ? argv[1] : "");
+        return 2;
+    }
+    wrong = reached();
+    if (wrong != NULL) {
+        fprintf(stderr, "%s: not the library's routine: %s\n", argv[0], wrong);
+        return 1;
+    }
+    name = strrchr(argv[0], '/') != NULL ? strrchr(argv[0], '/') + 1 : argv[0];
+    want = expand(c->expected, name);
+    out = tmpfile();
+    err = tmpfile();
+    if (want.data == NULL || out == NULL || err == NULL) {
+        perror("table: setting up the case");
+        return 1;
+    }
+
+    fflush(NULL);
+    child = fork();
+    if (child < 0) {
+        perror("table: fork");
+        return 1;
+    }
+    if (child == 0) {
+        alarm(CHILD_SECONDS);
+        if (dup2(fileno(out), STDOUT_FILENO) < 0 || dup2(fileno(err), STDERR_FILENO) < 0)
+            _exit(125);
+        c->run();
+        exit(0);
+    }
+    if (waitpid(child, &status, 0) != child) {
+        perror("table: waitpid");
+        return 1;
+    }
+
+    got_out = contents(out);
+    got_err = contents(err);
+    if (got_out.data == NULL || got_err.data == NULL) {
+        perror("table: reading what the child wrote");
+        return 1;
+    }
+    ok = 1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (WIFSIGNALED(status))
+            fprintf(stderr, "%s: the child ended on signal %d\n", c->name, WTERMSIG(status));
+        else
+            fprintf(stderr, "%s: the child exited %d, not 0\n", c->name, WEXITSTATUS(status));
+        ok = 0;
+    }
+    if (got_out.size != 0) {
+        fprintf(stderr, "%s: standard output is not empty\n", c->name);
+        show("wrote", got_out.data, got_out.size, 512);
+        ok = 0;
+    }
+    if (got_err.size != want.size || memcmp(got_err.data, want.data, want.size) != 0) {
+        fprintf(stderr, "%s: standard error differs\n", c->name);
+        show_difference(&got_err, &want);
+        ok = 0;
+    }
+    return ok ? 0 : 1;
+}
