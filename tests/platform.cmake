@@ -24,3 +24,24 @@ if(NOT DIAG_CXX_RUNTIME)
 cost and binding suites): the target has no C++ runtime to link them with (DIAG_CXX_RUNTIME is OFF)")
     message(STATUS "Tests: ${DIAG_CXX_LEFT_OUT}")
 endif()
+
+# The programs the build links, and those its tests link, are the C
+# library's: checked once every other test has run (platform.sh).
+function(diag_platform_test)
+    if(DIAG_PROGRAM_INTERPRETER STREQUAL "" AND DIAG_LIBC_CHECKED_FUNCTIONS)
+        return()
+    endif()
+    set(tests)
+    set(directories ${PROJECT_SOURCE_DIR})
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(more DIRECTORY ${directory} PROPERTY TESTS)
+        list(APPEND tests ${more})
+        get_property(more DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${more})
+    endwhile()
+    add_test(NAME platform.programs
+        COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/platform.sh ${CMAKE_READELF} ${CMAKE_NM}
+            "${DIAG_PROGRAM_INTERPRETER}" ${DIAG_LIBC_CHECKED_FUNCTIONS} ${PROJECT_BINARY_DIR})
+    set_tests_properties(platform.programs PROPERTIES DEPENDS "${tests}")
+endfunction()
