@@ -17,11 +17,14 @@ set(DIAG_LIBC_CHECKED_FUNCTIONS ON CACHE BOOL
     "The C library has _FORTIFY_SOURCE's checked functions (__*_chk)")
 
 # Without a C++ runtime only the tests that need none are registered; the
-# GoogleTest programs are left out, and a skipped test says so
-# (DIAG_CXX_LEFT_OUT).
+# GoogleTest programs are left out, and a skipped test in each of their
+# areas, AREA.left_out, says so (DIAG_CXX_LEFT_OUT).
+set(DIAG_CXX_LEFT_OUT_AREAS)
 if(NOT DIAG_CXX_RUNTIME)
-    set(DIAG_CXX_LEFT_OUT "left out the GoogleTest programs (the core, target, reliability, \
-cost and binding suites): the target has no C++ runtime to link them with (DIAG_CXX_RUNTIME is OFF)")
+    set(DIAG_CXX_LEFT_OUT_AREAS core target reliability cost binding)
+    list(JOIN DIAG_CXX_LEFT_OUT_AREAS ", " areas)
+    set(DIAG_CXX_LEFT_OUT "left out the GoogleTest programs (areas ${areas}): the target has \
+no C++ runtime to link them with (DIAG_CXX_RUNTIME is OFF)")
     message(STATUS "Tests: ${DIAG_CXX_LEFT_OUT}")
 endif()
 
@@ -40,8 +43,8 @@ function(diag_platform_test)
         get_property(more DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
         list(APPEND directories ${more})
     endwhile()
-    add_test(NAME platform.programs
+    add_test(NAME shape.platform
         COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/platform.sh ${CMAKE_READELF} ${CMAKE_NM}
             "${DIAG_PROGRAM_INTERPRETER}" ${DIAG_LIBC_CHECKED_FUNCTIONS} ${PROJECT_BINARY_DIR})
-    set_tests_properties(platform.programs PROPERTIES DEPENDS "${tests}")
+    set_tests_properties(shape.platform PROPERTIES DEPENDS "${tests}")
 endfunction()
