@@ -6,7 +6,7 @@
  * the library's routine.
  */
 #ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* dladdr */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): dladdr */
 #endif
 #include "reached.h"
 #include "table.h"

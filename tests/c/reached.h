@@ -35,6 +35,7 @@ static inline const void *diag_code_address(void (*volatile const *function)(voi
     void (*copy)(void) = *function;
     const void *address;
 
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memcpy_s */
     memcpy(&address, &copy, sizeof address);
     return address;
 }

@@ -21,6 +21,7 @@ struct bytes {
 
 static void put(struct bytes *b, const char *data, size_t size)
 {
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memcpy_s */
     memcpy(b->data + b->size, data, size);
     b->size += size;
 }
@@ -39,6 +40,7 @@ static struct bytes expand(const char *expected, const char *name)
             put(&b, name, strlen(name));
             expected += 4;
         } else if (strncmp(expected, "LONG", 4) == 0) {
+            /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): nor memset_s */
             memset(b.data + b.size, 'x', TABLE_LONG_SIZE);
             b.size += TABLE_LONG_SIZE;
             expected += 4;
@@ -68,15 +70,15 @@ static struct bytes contents(FILE *file)
     return b;
 }
 
-/* Writes size bytes from data on stderr as a C string literal would show
- * them, at most limit of them. */
-static void show(const char *label, const char *data, size_t size, size_t limit)
+/* Writes the bytes on stderr as a C string literal would show them, at
+ * most limit of them. */
+static void show(const char *label, struct bytes b, size_t limit)
 {
     size_t i;
 
-    fprintf(stderr, "%s (%zu bytes): \"", label, size);
-    for (i = 0; i < size && i < limit; i++) {
-        unsigned char c = (unsigned char)data[i];
+    fprintf(stderr, "%s (%zu bytes): \"", label, b.size);
+    for (i = 0; i < b.size && i < limit; i++) {
+        unsigned char c = (unsigned char)b.data[i];
         if (c == '\n')
             fputs("\\n", stderr);
         else if (c == '\\' || c == '"')
@@ -86,29 +88,35 @@ static void show(const char *label, const char *data, size_t size, size_t limit)
         else
             fputc(c, stderr);
     }
-    fprintf(stderr, "\"%s\n", size > limit ? "..." : "");
+    fprintf(stderr, "\"%s\n", b.size > limit ? "..." : "");
+}
+
+/* The bytes of b from byte at on. */
+static struct bytes from(struct bytes b, size_t at)
+{
+    struct bytes rest = {b.data + (at < b.size ? at : b.size), at < b.size ? b.size - at : 0};
+
+    return rest;
 }
 
 /* Shows where the bytes written part from the bytes expected. */
-static void show_difference(const struct bytes *got, const struct bytes *want)
+static void show_difference(struct bytes got, struct bytes want)
 {
-    enum { SHOWN = 512, CONTEXT = 32 };
+    const size_t shown = 512, context = 32;
     size_t at = 0;
 
-    while (at < got->size && at < want->size && got->data[at] == want->data[at])
+    while (at < got.size && at < want.size && got.data[at] == want.data[at])
         at++;
-    if (got->size <= SHOWN && want->size <= SHOWN) {
-        show("wrote", got->data, got->size, SHOWN);
-        show("expected", want->data, want->size, SHOWN);
+    if (got.size <= shown && want.size <= shown) {
+        show("wrote", got, shown);
+        show("expected", want, shown);
         return;
     }
     fprintf(stderr, "first difference at byte %zu; from byte %zu on:\n", at,
-            at > CONTEXT ? at - CONTEXT : 0);
-    at = at > CONTEXT ? at - CONTEXT : 0;
-    show("wrote", got->data + (at < got->size ? at : got->size),
-         got->size > at ? got->size - at : 0, 2 * CONTEXT);
-    show("expected", want->data + (at < want->size ? at : want->size),
-         want->size > at ? want->size - at : 0, 2 * CONTEXT);
+            at > context ? at - context : 0);
+    at = at > context ? at - context : 0;
+    show("wrote", from(got, at), 2 * context);
+    show("expected", from(want, at), 2 * context);
 }
 
 static const struct table_case *find(const struct table_case *cases, size_t count, const char *name)
@@ -121,6 +129,59 @@ static const struct table_case *find(const struct table_case *cases, size_t coun
     return NULL;
 }
 
+/* Runs the case in a child writing to out and err; its wait status in
+ * status. Nonzero if the child could not be run. */
+static int run(const struct table_case *c, FILE *out, FILE *err, int *status)
+{
+    pid_t child;
+
+    fflush(NULL);
+    child = fork();
+    if (child < 0) {
+        perror("table: fork");
+        return 1;
+    }
+    if (child == 0) {
+        alarm(CHILD_SECONDS);
+        if (dup2(fileno(out), STDOUT_FILENO) < 0 || dup2(fileno(err), STDERR_FILENO) < 0)
+            _exit(125);
+        c->run();
+        exit(0);
+    }
+    if (waitpid(child, status, 0) != child) {
+        perror("table: waitpid");
+        return 1;
+    }
+    return 0;
+}
+
+/* Whether the child exited 0 and wrote exactly what the case expects;
+ * says on stderr what differs. */
+static int check(const struct table_case *c, int status, struct bytes out, struct bytes err,
+                 struct bytes want)
+{
+    int ok = 1;
+
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (WIFSIGNALED(status))
+            fprintf(stderr, "%s: the child ended on signal %d\n", c->name, WTERMSIG(status));
+        else
+            fprintf(stderr, "%s: the child exited %d, not 0\n", c->name, WEXITSTATUS(status));
+        ok = 0;
+    }
+    if (out.size != 0) {
+        fprintf(stderr, "%s: standard output is not empty\n", c->name);
+        show("wrote", out, 512);
+        ok = 0;
+    }
+    if (err.size != want.size || memcmp(err.data, want.data, want.size) != 0) {
+        fprintf(stderr, "%s: standard error differs\n", c->name);
+        show_difference(err, want);
+        ok = 0;
+    }
+    return ok;
+}
+
 int table_main(int argc, char **argv, const struct table_case *cases, size_t count,
                const char *(*reached)(void))
 {
@@ -128,8 +189,7 @@ int table_main(int argc, char **argv, const struct table_case *cases, size_t cou
     const char *name, *wrong;
     FILE *out, *err;
     struct bytes want, got_out, got_err;
-    pid_t child;
-    int status, ok;
+    int status, result = 1;
 
     if (argc != 2 || (c = find(cases, count, argv[1])) == NULL) {
         fprintf(stderr, "usage: %s CASE: no case '%s'\n", argv[0], argc > 1 ? argv[1] : "");
@@ -146,50 +206,16 @@ int table_main(int argc, char **argv, const struct table_case *cases, size_t cou
     err = tmpfile();
     if (want.data == NULL || out == NULL || err == NULL) {
         perror("table: setting up the case");
-        return 1;
+    } else if (run(c, out, err, &status) == 0) {
+        got_out = contents(out);
+        got_err = contents(err);
+        if (got_out.data == NULL || got_err.data == NULL)
+            perror("table: reading what the child wrote");
+        else if (check(c, status, got_out, got_err, want))
+            result = 0;
+        free(got_out.data);
+        free(got_err.data);
     }
-
-    fflush(NULL);
-    child = fork();
-    if (child < 0) {
-        perror("table: fork");
-        return 1;
-    }
-    if (child == 0) {
-        alarm(CHILD_SECONDS);
-        if (dup2(fileno(out), STDOUT_FILENO) < 0 || dup2(fileno(err), STDERR_FILENO) < 0)
-            _exit(125);
-        c->run();
-        exit(0);
-    }
-    if (waitpid(child, &status, 0) != child) {
-        perror("table: waitpid");
-        return 1;
-    }
-
-    got_out = contents(out);
-    got_err = contents(err);
-    if (got_out.data == NULL || got_err.data == NULL) {
-        perror("table: reading what the child wrote");
-        return 1;
-    }
-    ok = 1;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        if (WIFSIGNALED(status))
-            fprintf(stderr, "%s: the child ended on signal %d\n", c->name, WTERMSIG(status));
-        else
-            fprintf(stderr, "%s: the child exited %d, not 0\n", c->name, WEXITSTATUS(status));
-        ok = 0;
-    }
-    if (got_out.size != 0) {
-        fprintf(stderr, "%s: standard output is not empty\n", c->name);
-        show("wrote", got_out.data, got_out.size, 512);
-        ok = 0;
-    }
-    if (got_err.size != want.size || memcmp(got_err.data, want.data, want.size) != 0) {
-        fprintf(stderr, "%s: standard error differs\n", c->name);
-        show_difference(&got_err, &want);
-        ok = 0;
-    }
-    return ok ? 0 : 1;
+    free(want.data);
+    return result;
 }

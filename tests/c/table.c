@@ -6,7 +6,8 @@
  * test for each line of the table.
  */
 #ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* dladdr, program_invocation_short_name */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): dladdr, program_invocation_short_name \
+                     */
 #endif
 #include "table.h"
 #include "reached.h"
@@ -81,6 +82,7 @@ static void long_message(void)
 {
     static char text[TABLE_LONG_SIZE + 1];
 
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memset_s */
     memset(text, 'x', TABLE_LONG_SIZE);
     warn("%s", text);
 }
