@@ -1,12 +1,16 @@
 /* SPDX-FileCopyrightText: 2026 The diag developers */
 /* SPDX-License-Identifier: MIT */
 /* Runs one case of a byte table in a child and compares what it wrote. */
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): syscall */
+#endif
 #include "table.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +133,18 @@ static const struct table_case *find(const struct table_case *cases, size_t coun
     return NULL;
 }
 
+/* qemu-i386 7.2 crashes the child of the C library's fork() before it runs
+ * a line; the child of the system call itself runs. The program has one
+ * thread, so it needs none of what fork() does around the call. */
+static pid_t fork_child(void)
+{
+#if defined(__i386__) && defined(SYS_fork)
+    return (pid_t)syscall(SYS_fork);
+#else
+    return fork();
+#endif
+}
+
 /* Runs the case in a child writing to out and err; its wait status in
  * status. Nonzero if the child could not be run. */
 static int run(const struct table_case *c, FILE *out, FILE *err, int *status)
@@ -136,7 +152,7 @@ static int run(const struct table_case *c, FILE *out, FILE *err, int *status)
     pid_t child;
 
     fflush(NULL);
-    child = fork();
+    child = fork_child();
     if (child < 0) {
         perror("table: fork");
         return 1;
