@@ -55,3 +55,16 @@ set(DIAG_PROGRAM_INTERPRETER /lib/ld-musl-x86_64.so.1 CACHE STRING
     "The loader every program the build links must name")
 set(DIAG_LIBC_CHECKED_FUNCTIONS OFF CACHE BOOL
     "The C library has _FORTIFY_SOURCE's checked functions (__*_chk)")
+
+# How clang compiles for musl, for the header checks (tests/compile): the
+# same headers, clang's own in place of gcc's.
+find_program(DIAG_MUSL_CLANG clang)
+if(DIAG_MUSL_CLANG)
+    execute_process(COMMAND ${DIAG_MUSL_CLANG} -print-resource-dir
+        OUTPUT_VARIABLE clang_resources OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(DIAG_CLANG_C_FLAGS --target=x86_64-linux-musl -nostdinc
+        -isystem ${clang_resources}/include -isystem ${DIAG_MUSL_INCLUDE})
+    set(DIAG_CLANG_CXX_FLAGS --target=x86_64-linux-musl -nostdinc
+        -isystem /usr/include/c++/${gcc_version} -isystem /usr/include/x86_64-linux-gnu/c++/${gcc_version}
+        -isystem ${clang_resources}/include -isystem ${DIAG_MUSL_INCLUDE} "-D__GLIBC_PREREQ(maj,min)=0")
+endif()
