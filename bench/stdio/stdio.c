@@ -183,10 +183,10 @@ static int percent_n(void)
 
 int main(int argc, char **argv)
 {
-    const char *wrong = diag_reached_ours();
+    const char *elsewhere = diag_elsewhere(vwarnx);
 
-    if (wrong != NULL) {
-        printf("not the library's routine: %s\n", wrong);
+    if (elsewhere != NULL) {
+        printf("vwarnx lies in %s, not in the library\n", elsewhere);
         return 1;
     }
     setvbuf(stdout, NULL, _IONBF, 0);

@@ -35,21 +35,15 @@ static void warn(const char *fmt, ...)
 
 static void own_vwarnx(void) { warn("disk %d%% full", 93); }
 
-int main(int argc, char **argv);
-
-/* _vwarnx is the library's, and vwarnx the program's own. */
+/* _vwarnx reaches the library's routine, and vwarnx is the program's own. */
 static const char *reached(void)
 {
-    void (*volatile entry)(void) = (void (*)(void))main;
-    const char *wrong = diag_reached_definition();
+    diag_routine volatile own = vwarnx;
+    diag_routine volatile library = _vwarnx;
 
-    if (wrong != NULL)
-        return wrong;
-    if (diag_routine_address(vwarnx) == diag_routine_address(_vwarnx))
+    if (own == library)
         return "vwarnx is the library's routine, not the program's own";
-    if (diag_object_of(diag_routine_address(vwarnx)) != diag_object_of(diag_code_address(&entry)))
-        return "vwarnx resolves outside the program";
-    return NULL;
+    return diag_elsewhere(library);
 }
 
 static const struct table_case cases[] = {

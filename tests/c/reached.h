@@ -1,14 +1,21 @@
 /* SPDX-FileCopyrightText: 2026 The diag developers */
 /* SPDX-License-Identifier: MIT */
 /*
- * Proof that a C program reaches diag's routine and not a C library's
- * vwarnx, which may write the same bytes: the names resolve into the object
- * (the program, or libdiag.so) that holds _getprogname, which diag alone
- * defines. Define _GNU_SOURCE before any include, for dladdr; link
- * ${CMAKE_DL_LIBS}.
+ * Where a call of the routine lands. The C library may have a routine of
+ * the same name that writes the same bytes, so a test that calls ours
+ * proves that it reached ours. C and C++ include it; include it before any
+ * other header, since dladdr needs _GNU_SOURCE.
+ *
+ * DIAG_TEST_SHARED says the program links libdiag.so.1, and the routine
+ * must lie in a file of that name; otherwise the program links libdiag.a,
+ * and the routine must lie in the object this header is compiled into.
  */
 #ifndef DIAG_TESTS_C_REACHED_H
 #define DIAG_TESTS_C_REACHED_H
+
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
+#endif
 
 #include <diag/vwarnx.h>
 
@@ -16,60 +23,50 @@
 #include <stdarg.h>
 #include <string.h>
 
-const char *_getprogname(void);
-
+/* NOLINTBEGIN(modernize-use-nullptr): C includes it too */
 typedef void (*diag_routine)(const char *, va_list);
 
-/* The load address of the object (program or library) that holds code. */
-static inline const void *diag_object_of(const void *code)
+/* The object that holds address, as dladdr names it ("" for the program
+ * itself on some hosts), or NULL when no loaded object does. */
+static inline const char *diag_object_of(const void *address, const void **base)
 {
     Dl_info info;
-
-    return dladdr(code, &info) != 0 ? info.dli_fbase : NULL;
+    if (dladdr(address, &info) == 0 || info.dli_fname == NULL)
+        return NULL;
+    *base = info.dli_fbase;
+    return info.dli_fname;
 }
 
-/* C has no cast from a function to data: the bits are copied out. Read
- * through volatile, so the compiler cannot fold two declarations. */
-static inline const void *diag_code_address(void (*volatile const *function)(void))
+/* NULL when routine is this library's; otherwise where it lies instead. */
+static inline const char *diag_elsewhere(diag_routine routine)
 {
-    void (*copy)(void) = *function;
     const void *address;
-
-    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memcpy_s */
-    memcpy(&address, &copy, sizeof address);
-    return address;
+    const void *base = NULL;
+    const char *object;
+    /* ISO C converts no function pointer to an object pointer: copy it. */
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
+    memcpy(&address, &routine, sizeof address);
+    object = diag_object_of(address, &base);
+    if (object == NULL)
+        return "no loaded object";
+#ifdef DIAG_TEST_SHARED
+    {
+        const char *slash = strrchr(object, '/');
+        if (strcmp(slash != NULL ? slash + 1 : object, "libdiag.so.1") == 0)
+            return NULL;
+    }
+#else
+    {
+        const char *(*self)(diag_routine) = diag_elsewhere;
+        const void *own = NULL;
+        /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
+        memcpy(&address, &self, sizeof address);
+        if (diag_object_of(address, &own) != NULL && own == base)
+            return NULL;
+    }
+#endif
+    return object[0] != '\0' ? object : "the program itself";
 }
-
-static inline const void *diag_routine_address(diag_routine routine)
-{
-    void (*volatile function)(void) = (void (*)(void))routine;
-
-    return diag_code_address(&function);
-}
-
-/* NULL when _vwarnx is diag's routine, or else what is wrong. */
-static inline const char *diag_reached_definition(void)
-{
-    void (*volatile name)(void) = (void (*)(void))_getprogname;
-    const void *name_at = diag_object_of(diag_code_address(&name));
-
-    if (name_at == NULL)
-        return "dladdr finds no object holding _getprogname";
-    if (diag_object_of(diag_routine_address(_vwarnx)) != name_at)
-        return "_vwarnx resolves outside the object that holds _getprogname";
-    return NULL;
-}
-
-/* NULL when vwarnx and _vwarnx are both diag's routine, or else what is wrong. */
-static inline const char *diag_reached_ours(void)
-{
-    const char *wrong = diag_reached_definition();
-
-    if (wrong != NULL)
-        return wrong;
-    if (diag_routine_address(vwarnx) != diag_routine_address(_vwarnx))
-        return "vwarnx and _vwarnx are at different addresses";
-    return NULL;
-}
+/* NOLINTEND(modernize-use-nullptr) */
 
 #endif

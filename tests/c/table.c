@@ -134,7 +134,15 @@ static const struct table_case cases[] = {
     {"failed_writes_then_good", failed_writes_then_good, "NAME: after\n"},
 };
 
+/* Both names reach the library's routine. */
+static const char *reached(void)
+{
+    const char *elsewhere = diag_elsewhere(vwarnx);
+
+    return elsewhere != NULL ? elsewhere : diag_elsewhere(_vwarnx);
+}
+
 int main(int argc, char **argv)
 {
-    return table_main(argc, argv, cases, sizeof cases / sizeof cases[0], diag_reached_ours);
+    return table_main(argc, argv, cases, sizeof cases / sizeof cases[0], reached);
 }
