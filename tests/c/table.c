@@ -5,9 +5,9 @@
  * bytes on every C library and target. tests/c/CMakeLists.txt registers a
  * test for each line of the table.
  */
+/* dladdr, program_invocation_short_name */
 #ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): dladdr, program_invocation_short_name \
-                     */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
 #include "table.h"
 #include "reached.h"
