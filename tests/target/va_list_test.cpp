@@ -4,7 +4,8 @@
 // places (registers, then the stack; 64-bit values aligned; doubles apart
 // from integers, or in the same slots) must all reach the message through
 // the list, which is a different thing on each: a pointer into the stack
-// (i386, armhf, armel, mips), or a structure of offsets into saved
+// (i386, mipsel, mips64el, ppc64el's ELFv2; armhf and armel, where AAPCS
+// wraps it in a one-field structure), or a structure of offsets into saved
 // registers and a stack pointer (x86-64, ppc32, s390x; arm64's has five
 // fields). Where each runs out of argument registers:
 //   x86-64    six integer, eight vector
