@@ -1,19 +1,26 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: symbols.sh NM LIBRARY archive|shared
-# _vwarnx must be global (T) and vwarnx weak (W) at the same value; a shared
-# library must export nothing but the library's own names.
+# usage: symbols.sh NM LIBRARY archive|shared EXPORTS [ALSO]
+# _vwarnx must be global (T) and vwarnx weak (W) at the same value. The
+# library defines no global name but those of EXPORTS (diag/exports.txt,
+# one name a line): the archive's objects define exactly those, so a
+# program can have a function of any other name, and the shared library
+# exports exactly those. ALSO (blank-separated, empty by default) names a
+# shared library may export beside them, that are not diag's: the start
+# files of some C libraries (musl's crti.o: _init _fini).
 set -eu
-nm=$1 lib=$2 kind=$3
+nm=$1 lib=$2 kind=$3 exports=$4 also=${5-}
 
 fail() { printf 'symbols.sh: %s: %s\n' "$lib" "$1" >&2; printf '%s\n' "$syms" >&2; exit 1; }
 
 case $kind in
-archive) syms=$("$nm" --defined-only "$lib") ;;
+archive) syms=$("$nm" --defined-only --extern-only "$lib") ;;
 shared) syms=$("$nm" -D --defined-only "$lib") ;;
 *) echo "symbols.sh: kind must be archive or shared, not '$kind'" >&2; exit 2 ;;
 esac
+expected=$(sed -e '/^#/d' -e '/^$/d' "$exports" | LC_ALL=C sort | tr '\n' ' ')
+[ -n "$expected" ] || { echo "symbols.sh: $exports names no export" >&2; exit 2; }
 
 field() { printf '%s\n' "$syms" | awk -v name="$1" -v f="$2" 'NF == 3 && $3 == name { print $f }'; }
 
@@ -21,7 +28,14 @@ field() { printf '%s\n' "$syms" | awk -v name="$1" -v f="$2" 'NF == 3 && $3 == n
 [ "$(field vwarnx 2)" = W ] || fail "vwarnx is not a weak definition (W)"
 [ "$(field _vwarnx 1)" = "$(field vwarnx 1)" ] || fail "_vwarnx and vwarnx are at different addresses"
 
-if [ "$kind" = shared ]; then
-    exported=$(printf '%s\n' "$syms" | awk 'NF == 3 { print $3 }' | LC_ALL=C sort | tr '\n' ' ')
-    [ "$exported" = "_getprogname _vwarnx vwarnx " ] || fail "exports '$exported'"
+# The names defined, once each; in a shared library less those of ALSO.
+[ "$kind" = shared ] || also=
+defined=$(printf '%s\n' "$syms" | awk -v also=" $also " \
+    'NF == 3 && index(also, " " $3 " ") == 0 { print $3 }' | LC_ALL=C sort -u | tr '\n' ' ')
+if [ "$defined" != "$expected" ]; then
+    case $kind in
+    archive) what="the archive's objects define" ;;
+    shared) what="exports" ;;
+    esac
+    fail "$what '$defined', not exactly the names of $exports: '$expected'"
 fi
