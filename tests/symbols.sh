@@ -1,23 +1,25 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: symbols.sh NM LIBRARY archive|shared EXPORTS [ALSO]
+# usage: symbols.sh NM LIBRARY archive|shared|aliases EXPORTS [ALSO]
 # _vwarnx must be global (T) and vwarnx weak (W) at the same value. The
 # library defines no global name but those of EXPORTS (diag/exports.txt,
 # one name a line): the archive's objects define exactly those, so a
 # program can have a function of any other name, and the shared library
 # exports exactly those. ALSO (blank-separated, empty by default) names a
 # shared library may export beside them, that are not diag's: the start
-# files of some C libraries (musl's crti.o: _init _fini).
+# files of some C libraries (musl's crti.o: _init _fini). aliases checks
+# an archive's two names alone: an instrumented build's objects define the
+# sanitizers' names too.
 set -eu
 nm=$1 lib=$2 kind=$3 exports=$4 also=${5-}
 
 fail() { printf 'symbols.sh: %s: %s\n' "$lib" "$1" >&2; printf '%s\n' "$syms" >&2; exit 1; }
 
 case $kind in
-archive) syms=$("$nm" --defined-only --extern-only "$lib") ;;
+archive | aliases) syms=$("$nm" --defined-only --extern-only "$lib") ;;
 shared) syms=$("$nm" -D --defined-only "$lib") ;;
-*) echo "symbols.sh: kind must be archive or shared, not '$kind'" >&2; exit 2 ;;
+*) echo "symbols.sh: kind must be archive, shared or aliases, not '$kind'" >&2; exit 2 ;;
 esac
 expected=$(sed -e '/^#/d' -e '/^$/d' "$exports" | LC_ALL=C sort | tr '\n' ' ')
 [ -n "$expected" ] || { echo "symbols.sh: $exports names no export" >&2; exit 2; }
@@ -27,6 +29,7 @@ field() { printf '%s\n' "$syms" | awk -v name="$1" -v f="$2" 'NF == 3 && $3 == n
 [ "$(field _vwarnx 2)" = T ] || fail "_vwarnx is not a global definition (T)"
 [ "$(field vwarnx 2)" = W ] || fail "vwarnx is not a weak definition (W)"
 [ "$(field _vwarnx 1)" = "$(field vwarnx 1)" ] || fail "_vwarnx and vwarnx are at different addresses"
+[ "$kind" != aliases ] || exit 0
 
 # The names defined, once each; in a shared library less those of ALSO.
 [ "$kind" = shared ] || also=
