@@ -67,6 +67,20 @@ ci_platforms() {
           print line }' cmake/platforms.txt
 }
 
+# ci_workflow PRESET [ARG...]: runs the workflow preset (with cmake's ARGs),
+# then lists the tests it skipped, each with its reason.
+ci_workflow() {
+    local preset=$1 build
+    shift
+    # Returns its failure itself: a caller may test it, which turns set -e off.
+    cmake --workflow --preset "$preset" "$@" || return
+    build=build/$preset
+    [ "$preset" != test ] || build=build/default
+    if [ -f "$build/Testing/Temporary/LastTest.log" ]; then
+        tools/skipped "$build" | sed "s/^/$preset: skipped /"
+    fi
+}
+
 # ci_project_version: project()'s VERSION in CMakeLists.txt, where the
 # version stands alone; everything else derives from it.
 ci_project_version() {

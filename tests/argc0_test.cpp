@@ -52,6 +52,9 @@ std::string run_without_argv(const char *path)
 
 TEST(Vwarnx, ProcessWithoutArgvZeroHasAnEmptyName)
 {
+#ifdef DIAG_TEST_UNDER_VALGRIND
+    GTEST_SKIP() << "skipped: valgrind cannot start a program with no argv[0]";
+#endif
     EXPECT_BYTES(": message\n", run_without_argv(DIAG_TEST_CHILD));
 }
 

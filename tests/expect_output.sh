@@ -13,12 +13,17 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
-if [ "$status" -ne 0 ] || ! cmp -s "$expected" "$work/stderr" || [ -s "$work/stdout" ]; then
-    echo "expect_output.sh: $* exited $status (expected 0) and wrote, on standard error:" >&2
+failed=
+[ "$status" -eq 0 ] || failed="it exited $status, not 0"
+cmp -s "$expected" "$work/stderr" || failed="${failed:+$failed; }its standard error differs from $expected"
+[ ! -s "$work/stdout" ] || failed="${failed:+$failed; }it wrote on standard output"
+if [ -n "$failed" ]; then
+    echo "expect_output.sh: $*: $failed" >&2
+    echo "on standard error it wrote:" >&2
     od -c "$work/stderr" >&2
     echo "expected:" >&2
     od -c "$expected" >&2
-    echo "and on standard output (expected nothing):" >&2
+    echo "on standard output (expected nothing):" >&2
     od -c "$work/stdout" >&2
     exit 1
 fi

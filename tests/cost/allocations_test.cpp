@@ -4,9 +4,9 @@
 // beyond what the same three stream calls make when written inline. The
 // program replaces malloc and friends to count them (count_allocations.c).
 #include "buffering.h"
-#include "lines.h"
 #include "capture.h"
 #include "count_allocations.h"
+#include "lines.h"
 #include "warn.h"
 
 #include <string>

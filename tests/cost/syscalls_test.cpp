@@ -5,8 +5,8 @@
 // line-buffered one, none until the flush for a fully buffered one; and no
 // more than the same three stream calls make when written inline.
 #include "buffering.h"
-#include "lines.h"
 #include "capture.h"
+#include "lines.h"
 #include "warn.h"
 
 #include <fcntl.h>

@@ -204,7 +204,7 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
     // builds for the cancellation signal, so any program that cancels a
     // thread blocked in write aborts there, with or without us. The s390x
     // and ARM emulators build frames it can step out of.
-    GTEST_SKIP() << "cancellation inside a system call cannot unwind under qemu-ppc";
+    GTEST_SKIP() << "skipped: cancellation inside a system call cannot unwind under qemu-ppc";
 #endif
     auto child = [](int) -> std::string {
         ScopedProgramName name("rel");

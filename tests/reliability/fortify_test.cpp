@@ -58,12 +58,14 @@ TEST(Fortify, LiteralFormatWithPercentNWritesItsLineAndCount)
 TEST(Fortify, PercentNInAWritableFormatEndsTheProcess)
 {
 #if DIAG_TEST_FORTIFY_SOURCE < 2
-    GTEST_SKIP() << "the library is built with _FORTIFY_SOURCE=" << DIAG_TEST_FORTIFY_SOURCE
+    GTEST_SKIP() << "skipped: the library is built with _FORTIFY_SOURCE="
+                 << DIAG_TEST_FORTIFY_SOURCE
                  << ", which does not check %n: a build that does not optimise, or a level the "
                     "builder chose";
 #endif
 #ifdef DIAG_TEST_SANITIZED
-    GTEST_SKIP() << "the sanitizer's own vfprintf stands in for the C library's checked one";
+    GTEST_SKIP()
+        << "skipped: the sanitizer's own vfprintf stands in for the C library's checked one";
 #endif
     Children run = run_children(
         1,

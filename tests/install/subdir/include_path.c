@@ -8,7 +8,4 @@
 #endif
 #include <diag/vwarnx.h>
 
-int main(void)
-{
-    return 0;
-}
+int main(void) { return 0; }
