@@ -34,7 +34,7 @@ TEST(Linkage, VwarnxResolvesIntoThisLibrary)
     ASSERT_NE(nullptr, info.dli_fname);
     std::string object = info.dli_fname;
 #ifdef DIAG_TEST_SHARED
-    std::string soname = "/libdiag.so.1";
+    std::string soname = "/" DIAG_TEST_SONAME;
     EXPECT_EQ(soname, object.substr(object.size() - std::min(object.size(), soname.size())))
         << "vwarnx resolved into " << object;
     // The two names share one address, so either may be the one reported.
