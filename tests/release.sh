@@ -46,6 +46,7 @@ if [ "$what" != changelogs ]; then
   - in debian/control, rename the package $old to $runtime, in its Package line and in libdiag-dev's Depends;
   - git mv debian/$old.symbols debian/$runtime.symbols; make its first line 'libdiag.so.$major $runtime #MINVER#' and every name's version $version~, since the new SONAME starts afresh;
   - git mv debian/$old.install debian/$runtime.install;
+  - in the consumer projects tests/install/find_c and find_cxx, ask for find_package(diag $major REQUIRED), as users will;
   - once built, write the new SONAME's ABI baseline: abi/check.sh --renew build/default/diag/libdiag.so.$major, and git rm abi/$(echo "$old" | sed 's/^libdiag/libdiag.so./').abi;
 then run tools/release $version again."
     fi
