@@ -56,6 +56,11 @@ ci_install() {
     apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }
 
+# The labels of the C set: what a build for a platform runs when it runs
+# less than the whole suite.
+# shellcheck disable=SC2034 # read by the legs
+ci_c_set='^(example|c|shape|target)$'
+
 # ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
 # each, with the fields named (name triplet qemu ...), blank-separated.
 ci_platforms() {

@@ -55,6 +55,9 @@ TEST(Vwarnx, ProcessWithoutArgvZeroHasAnEmptyName)
 #ifdef DIAG_TEST_UNDER_VALGRIND
     GTEST_SKIP() << "skipped: valgrind cannot start a program with no argv[0]";
 #endif
+#if defined(DIAG_TEST_EMULATED) && defined(__i386__)
+    GTEST_SKIP() << "skipped: qemu-i386 cannot run a forked child of its guest";
+#endif
     EXPECT_BYTES(": message\n", run_without_argv(DIAG_TEST_CHILD));
 }
 

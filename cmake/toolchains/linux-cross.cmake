@@ -5,7 +5,8 @@
 # under user-mode qemu (package qemu-user), the binary DIAG_CROSS_QEMU,
 # which takes the target's loader and libraries from the cross toolchain's
 # prefix. A target's toolchain file sets those two and
-# CMAKE_SYSTEM_PROCESSOR, then includes this one.
+# CMAKE_SYSTEM_PROCESSOR (and DIAG_CROSS_QEMU_OPTIONS, if qemu needs more
+# words for it), then includes this one.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(DIAG_CROSS_PREFIX /usr/${DIAG_CROSS_TRIPLET})
@@ -23,7 +24,7 @@ find_program(DIAG_CROSS_QEMU_PROGRAM ${DIAG_CROSS_QEMU})
 if(NOT DIAG_CROSS_QEMU_PROGRAM)
     message(FATAL_ERROR "${DIAG_CROSS_QEMU} not found: install the Debian package qemu-user")
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${DIAG_CROSS_QEMU_PROGRAM} -L ${DIAG_CROSS_PREFIX})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${DIAG_CROSS_QEMU_PROGRAM} -L ${DIAG_CROSS_PREFIX} ${DIAG_CROSS_QEMU_OPTIONS})
 
 # Libraries, headers and packages come from the target's prefix only, so
 # nothing built for the host is linked in; programs are the host's. Roots

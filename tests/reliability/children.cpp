@@ -19,6 +19,20 @@
 
 namespace {
 
+#if defined(DIAG_TEST_EMULATED) && defined(__i386__)
+// Under qemu-i386 7.2 a forked child of the guest hangs, or with rseq off
+// crashes, before it runs a line of its own: no case here can run.
+class ForkUnderQemuI386 : public ::testing::Environment {
+    void SetUp() override
+    {
+        GTEST_SKIP() << "skipped: qemu-i386 cannot run a forked child of its guest";
+    }
+};
+// NOLINTNEXTLINE(cert-err58-cpp): gtest owns the environment from here on
+::testing::Environment *const fork_under_qemu_i386 = ::testing::AddGlobalTestEnvironment(
+    new ForkUnderQemuI386);
+#endif
+
 void write_all(int fd, const std::string &bytes)
 {
     size_t done = 0;

@@ -48,8 +48,9 @@ TEST(Target, RoutineIsTheTargetsCode)
     std::size_t at = ident[EI_CLASS] == ELFCLASS64 ? offsetof(Elf64_Ehdr, e_flags)
                                                    : offsetof(Elf32_Ehdr, e_flags);
     std::memcpy(&flags, ident + at, sizeof flags);
-    EXPECT_EQ(Elf32_Word{DIAG_TARGET_ELF_FLAGS}, flags & Elf32_Word{DIAG_TARGET_ELF_FLAGS})
-        << DIAG_TARGET_NAME ": ELF header flags of " << info.dli_fname;
+    EXPECT_EQ(Elf32_Word{DIAG_TARGET_ELF_FLAGS}, flags & Elf32_Word{DIAG_TARGET_ELF_FLAGS_MASK})
+        << DIAG_TARGET_NAME ": ELF header flags of " << info.dli_fname << " under the mask 0x"
+        << std::hex << Elf32_Word{DIAG_TARGET_ELF_FLAGS_MASK};
 }
 
 } // namespace

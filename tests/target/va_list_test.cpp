@@ -2,11 +2,25 @@
 // SPDX-License-Identifier: MIT
 // Arguments that the platform's calling convention passes in different
 // places (registers, then the stack; 64-bit values aligned; doubles apart
-// from integers) must all reach the message through the list. ppc32 passes
-// eight integer words and eight doubles in registers, s390x five and four,
-// armhf four words and no doubles (variadic calls there use the core
-// registers alone), so the cases run past each. The expected bytes are the
-// same on every platform.
+// from integers, or in the same slots) must all reach the message through
+// the list, which is a different thing on each: a pointer into the stack
+// (i386, armhf, armel, mips), or a structure of offsets into saved
+// registers and a stack pointer (x86-64, ppc32, s390x; arm64's has five
+// fields). Where each runs out of argument registers:
+//   x86-64    six integer, eight vector
+//   i386      none: every argument lies on the stack
+//   ppc32     eight integer words, eight doubles
+//   ppc64el   eight integer doublewords, thirteen doubles (ELFv2; a
+//             variadic double also takes its integer slot)
+//   s390x     five integer, four doubles
+//   armhf     four words, doubles in aligned pairs of them (variadic calls
+//   armel     use the core registers alone, hard-float or not)
+//   arm64     eight integer, eight vector
+//   mips64el  eight slots shared by both kinds (n64: variadic doubles
+//             travel in integer registers)
+//   mipsel    four words, doubles in aligned pairs (o32)
+// so the cases run past each. The expected bytes are the same on every
+// platform.
 #include "warn.h"
 
 #include <diag/vwarnx.h>
@@ -53,6 +67,13 @@ const Case formats[] = {
                      -6.125, 7e100, 8.0625, -9e-300, static_cast<double>(1.5f));
      },
      "va: 0.5 -1.25 2.5e+10 -3.75e-05 4 5.5 -6.125 7e+100 8.0625 -9e-300 1.5\n"},
+    // Past ppc64el's thirteen floating-point registers, and every other's.
+    {"doubles_past_every_register",
+     [] {
+         return warn("%g %g %g %g %g %g %g %g %g %g %g %g %g %g %g %g", 1.5, -2.5, 3.5, -4.5, 5.5,
+                     -6.5, 7.5, -8.5, 9.5, -10.5, 11.5, -12.5, 13.5, -14.5, 1e300, -1e-300);
+     },
+     "va: 1.5 -2.5 3.5 -4.5 5.5 -6.5 7.5 -8.5 9.5 -10.5 11.5 -12.5 13.5 -14.5 1e+300 -1e-300\n"},
     // Integers and doubles take separate registers but share the stack,
     // where each double is aligned after a lone int.
     {"ints_and_doubles_interleaved",
@@ -160,6 +181,24 @@ const Case handed_on[] = {
                                10.5, 11, 12.5);
      },
      "1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,|va: 10.5 11 12.5\n"},
+    // Each kind of register partly used before the list is handed on: every
+    // offset of a structure list, and the stack pointer, stand mid-way.
+    {"both_register_kinds_part_used",
+     [] {
+         return read_then_warn("idid", 1, 2.5, 3, 4.5, "%d %g %d %g %d %g %d %g %d %g %lld %g", 5,
+                               6.5, 7, 8.5, 9, 10.5, 11, 12.5, 13, 14.5, -15LL, 16.5);
+     },
+     "1,2.5,3,4.5,|va: 5 6.5 7 8.5 9 10.5 11 12.5 13 14.5 -15 16.5\n"},
+    // Both kinds used up by the caller: everything the list hands on lies
+    // on the stack, on every platform.
+    {"both_register_kinds_used_up",
+     [] {
+         return read_then_warn("iiiiiiiidddddddddddddd", 1, 2, 3, 4, 5, 6, 7, 8, 1.5, 2.5, 3.5, 4.5,
+                               5.5, 6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5, 13.5, 14.5,
+                               "%d %g %lld %s", 9, 15.5, -10LL, "end");
+     },
+     "1,2,3,4,5,6,7,8,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5,13.5,14.5,|va: 9 15.5 "
+     "-10 end\n"},
     // The list hands on a 64-bit value that needs a register pair of its
     // own after an odd number of words, and then one that spills.
     {"long_long_straddles_the_registers",
