@@ -32,9 +32,13 @@ field() { printf '%s\n' "$syms" | awk -v name="$1" -v f="$2" 'NF == 3 && $3 == n
 [ "$kind" != aliases ] || exit 0
 
 # The names defined, once each; in a shared library less those of ALSO.
+# In an archive, less the names no program can write, the toolchain's own
+# (i386's hidden __x86.get_pc_thunk.bx, once per program, DW.ref.*): only
+# a C or C++ identifier can clash with a program's.
 [ "$kind" = shared ] || also=
-defined=$(printf '%s\n' "$syms" | awk -v also=" $also " \
-    'NF == 3 && index(also, " " $3 " ") == 0 { print $3 }' | LC_ALL=C sort -u | tr '\n' ' ')
+defined=$(printf '%s\n' "$syms" | awk -v also=" $also " -v kind="$kind" '
+    NF == 3 && index(also, " " $3 " ") == 0 && (kind == "shared" || $3 ~ /^[A-Za-z_][A-Za-z0-9_]*$/) { print $3 }' |
+    LC_ALL=C sort -u | tr '\n' ' ')
 if [ "$defined" != "$expected" ]; then
     case $kind in
     archive) what="the archive's objects define" ;;
