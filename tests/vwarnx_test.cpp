@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -38,6 +39,14 @@ const Case cases[] = {
          return warn("open failed");
      },
      "open failed"},
+    // %m reads errno as the caller left it: the routine must not change it
+    // before the message is formatted.
+    {"errno_as_percent_m",
+     [] {
+         errno = ENOENT;
+         return warn_unchecked("open cfg: %m");
+     },
+     "open cfg: No such file or directory"},
     // The routine adds its newline even after the message's own.
     {"trailing_newline", [] { return warn("done\n"); }, "done\n"},
 };
@@ -59,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Vwarnx, Format, ::testing::ValuesIn(cases),
 const std::string &long_name()
 {
     static const std::string name(4096, 'n');
+    return name;
+}
+
+// Past PATH_MAX, which a precision or a buffer of that size would cut.
+const std::string &longer_than_path_max()
+{
+    static const std::string name(5000, 'p');
     return name;
 }
 
@@ -121,6 +137,7 @@ const NameCase name_cases[] = {
     {"null", nullptr, ": x\n"},
     // Longer than any buffer a copy of it might be kept in.
     {"long", long_name().c_str(), long_name() + ": x\n"},
+    {"longer_than_path_max", longer_than_path_max().c_str(), longer_than_path_max() + ": x\n"},
 };
 
 class Name : public ::testing::TestWithParam<NameCase> {};
@@ -148,6 +165,27 @@ TEST(Vwarnx, NameIsAskedForOnEveryCall)
     }
     EXPECT_BYTES("first: one\n", first);
     EXPECT_BYTES("second: two\n", second);
+}
+
+// A program may point stderr at another stream between two lines: each
+// line goes to the stream stderr names at the call.
+TEST(Vwarnx, StreamIsTheOneStderrNamesAtEachCall)
+{
+    ScopedProgramName name("diagtest");
+    EXPECT_BYTES("diagtest: first\n", warn("first"));
+    std::FILE *other = std::tmpfile();
+    ASSERT_NE(nullptr, other);
+    std::FILE *saved = stderr;
+    stderr = other;
+    std::string on_descriptor_2 = warn("second");
+    stderr = saved;
+    std::string on_other;
+    std::rewind(other);
+    for (int c; (c = std::fgetc(other)) != EOF;)
+        on_other += static_cast<char>(c);
+    std::fclose(other);
+    EXPECT_BYTES("diagtest: second\n", on_other);
+    EXPECT_BYTES("", on_descriptor_2);
 }
 
 TEST(Vwarnx, DefaultNameIsTheInvocationName)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "warn.h"
 
+#include "c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <stdarg.h>
@@ -10,6 +12,8 @@ namespace {
 
 std::string vwarn(const char *format, va_list ap)
 {
+    if (const char *elsewhere = diag_elsewhere(vwarnx))
+        ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
     Output got = capture([&] { vwarnx(format, ap); });
     EXPECT_BYTES("", got.out) << "vwarnx wrote on standard output";
     return got.err;

@@ -15,7 +15,8 @@
 std::string warn(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
 
 // The same for formats that are valid but that the compiler's format check
-// rejects under -Wpedantic: an empty one, a null one, positional arguments.
+// rejects under -Wpedantic: an empty one, a null one, positional arguments,
+// %m.
 std::string warn_unchecked(const char *format, ...);
 
 // Sets the name the host reports for this process, until destroyed.

@@ -4,6 +4,8 @@
  * A program with its own strong vwarnx: it takes the public name over
  * without a link conflict, and _vwarnx still reaches the library's routine.
  */
+#include "reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <stdarg.h>
@@ -28,6 +30,11 @@ static void warn(const char *fmt, ...)
 
 int main(void)
 {
+    const char *elsewhere = diag_elsewhere(_vwarnx);
+    if (elsewhere != NULL) {
+        fprintf(stderr, "own_vwarnx: _vwarnx lies in %s, not in this library\n", elsewhere);
+        return 1;
+    }
     warn("disk %d%% full", 93);
     return 0;
 }

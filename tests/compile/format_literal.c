@@ -1,6 +1,7 @@
 /* SPDX-FileCopyrightText: 2026 The diag developers */
 /* SPDX-License-Identifier: MIT */
-/* A bad conversion in a literal format handed straight to vwarnx. */
+/* A bad conversion in a literal format handed straight to the routine
+ * ROUTINE names: vwarnx or _vwarnx. */
 #include <diag/vwarnx.h>
 
 #include <stdarg.h>
@@ -18,6 +19,6 @@ void warn_value(int dummy, ...)
     va_list ap;
 
     va_start(ap, dummy);
-    vwarnx(FORMAT, ap);
+    ROUTINE(FORMAT, ap);
     va_end(ap);
 }

@@ -1,6 +1,9 @@
 /* SPDX-FileCopyrightText: 2026 The diag developers */
 /* SPDX-License-Identifier: MIT */
-/* The header stands alone in a C translation unit. */
+/* The header stands alone in a C translation unit, and a second include of
+ * it adds no declaration (-Wredundant-decls). */
+#include <diag/vwarnx.h>
+/* Again, as a unit whose own headers each include it does. */
 #include <diag/vwarnx.h>
 
 #ifdef DIAG_BREAK

@@ -1,17 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The diag developers
 // SPDX-License-Identifier: MIT
-// Heap allocations during one warning line: the routine must make none
-// beyond what the same three stream calls make when written inline. The
-// program replaces malloc and friends to count them (count_allocations.c).
+// Heap allocations during one warning line: the routine, the stand-in it
+// asks for the name included, must make none beyond what the same three
+// stream calls make when written inline with the name as the host holds it.
+// The program replaces malloc and friends to count them
+// (count_allocations.c).
 #include "buffering.h"
 #include "capture.h"
 #include "count_allocations.h"
 #include "lines.h"
 #include "warn.h"
 
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 namespace {
+
+// The baseline: the three stream calls, with the name taken from the host
+// directly. Through the stand-in, what the stand-in allocates would be paid
+// on both sides of the comparison and go unseen.
+void line_inline_without_stand_in(const char *format, ...)
+    __attribute__((__format__(__printf__, 1, 2)));
+
+void line_inline_without_stand_in(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    std::fprintf(stderr, "%s: ", program_invocation_short_name);
+    if (format != nullptr)
+        // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): started above; the analyzer errs
+        std::vfprintf(stderr, format, ap);
+    std::fputc('\n', stderr);
+    va_end(ap);
+}
 
 using Writer = void (*)(const char *, ...);
 
@@ -71,9 +94,9 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
         SCOPED_TRACE(c.label);
         // Anything the C library sets up once, on the first use of a
         // conversion, is paid here rather than by either measured call.
-        measure(c, line_inline);
+        measure(c, line_inline_without_stand_in);
         Measured via = measure(c, line_via_vwarnx);
-        Measured inline_calls = measure(c, line_inline);
+        Measured inline_calls = measure(c, line_inline_without_stand_in);
         EXPECT_EQ(inline_calls.allocations, via.allocations);
         EXPECT_BYTES(c.expected, via.bytes);
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "children.h"
 
+#include "c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -155,6 +158,13 @@ std::string describe(int status)
 
 void say(const char *format, ...)
 {
+    // Once a process: the threads' cases call it tens of thousands of
+    // times. No gtest in a child: the line and the abort fail the case.
+    static const char *const elsewhere = diag_elsewhere(vwarnx);
+    if (elsewhere != nullptr) {
+        std::fprintf(stderr, "say: vwarnx lies in %s, not in this library\n", elsewhere);
+        std::abort();
+    }
     va_list ap;
     va_start(ap, format);
     vwarnx(format, ap);

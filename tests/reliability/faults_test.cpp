@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -186,18 +187,53 @@ void drain(int fd)
 }
 
 std::atomic<bool> writer_started{false};
+std::atomic<bool> caller_unwound{false};
+
+// Its destructor runs only if the unwinder finds the caller's cleanup.
+struct Guard {
+    Guard() = default;
+    Guard(const Guard &) = delete;
+    Guard &operator=(const Guard &) = delete;
+    ~Guard() { caller_unwound = true; }
+};
+
+// A C++ caller holding an object with a destructor across the call: it
+// keeps its cleanup for the call only while the header lets the routine
+// throw, and a forced unwind needs that cleanup.
+void say_guarded(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
+
+void say_guarded(const char *format, ...)
+{
+    Guard guard;
+    va_list ap;
+    va_start(ap, format);
+    vwarnx(format, ap);
+    va_end(ap);
+}
+
+#if defined(DIAG_TEST_EMULATED) && defined(__arm__)
+// Under qemu-arm the cancellation's unwind skips the caller's cleanup
+// whenever a frame that makes calls of its own lies between the caller and
+// the write: a plain C++ function making the same three stream calls does
+// it too, while a caller that calls vfprintf itself runs its destructor.
+// The rest of the case still holds there.
+constexpr bool caller_cleanup_runs = false;
+#else
+constexpr bool caller_cleanup_runs = true;
+#endif
 
 void *blocked_writer(void *)
 {
     writer_started = true;
-    say("never %s", "seen");
+    say_guarded("never %s", "seen");
     return nullptr;
 }
 
-// Cancellation unwinds through the routine's frame: a noexcept routine
-// would end the process there, and a stream lock left held would block
-// every later writer.
-TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
+// Cancellation unwinds through the routine's frame and its C++ caller's: a
+// noexcept routine would end the process there, a header that declares it
+// non-throwing would skip the caller's destructors, and a stream lock left
+// held would block every later writer.
+TEST(Reliability, CancelledInTheWriteUnwindsTheCallerAndLeavesTheStreamUsable)
 {
 #if defined(DIAG_TEST_EMULATED) && defined(__PPC__) && !defined(__PPC64__)
     // Under qemu-ppc the unwinder cannot step out of the frame the emulator
@@ -229,6 +265,8 @@ TEST(Reliability, CancelledWhileBlockedInTheWriteTheStreamStaysUsable)
             return "the cancelled thread did not end";
         if (result != PTHREAD_CANCELED)
             return "the thread was not cancelled: it returned";
+        if (caller_cleanup_runs && !caller_unwound)
+            return "the cancelled thread's C++ caller ran no destructor";
         drain(reader);
         dup2(good, 2);
         // From this thread, not a new one: a new thread may get the

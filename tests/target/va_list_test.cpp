@@ -23,6 +23,8 @@
 // platform.
 #include "warn.h"
 
+#include "c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <climits>
@@ -157,6 +159,8 @@ std::string read_then_warn(const char *kinds, ...)
     }
     const char *format = va_arg(ap, const char *);
     // NOLINTEND(clang-analyzer-valist.Uninitialized)
+    if (const char *elsewhere = diag_elsewhere(vwarnx))
+        ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
     Output got = capture([&] { vwarnx(format, ap); });
     va_end(ap);
     EXPECT_BYTES("", got.out);

@@ -1,0 +1,51 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The diag developers
+# SPDX-License-Identifier: MIT
+# usage: version.sh PREFIX LIBDIR VERSION BINARY CMAKE ARGS...
+# The CMake package installed in PREFIX, at VERSION (major.minor.patch),
+# keeps to its version rule: find_package(diag M.0) and (diag M.m) take it;
+# a newer minor, the next major and an older major do not, and turn down
+# exactly this install's version. Each request configures the project in
+# version/ in BINARY/REQUEST, with CMAKE and ARGS.
+set -eu
+prefix=$1 libdir=$2 version=$3 binary=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
+major=${version%%.*}
+rest=${version#*.}
+minor=${rest%%.*}
+
+failed=0
+mkdir -p "$binary"
+# check REQUEST EXPECTED CMAKE ARGS...: find_package(diag REQUEST) answers
+# EXPECTED.
+check() {
+    wanted=$1 expected=$2
+    shift 2
+    work=$binary/$wanted
+    rm -rf "$work"
+    if ! "$@" -S "$here/version" -B "$work" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DDIAG_REQUEST="$wanted" >"$work.log" 2>&1; then
+        cat "$work.log" >&2
+        echo "version.sh: configuring for find_package(diag $wanted) failed" >&2
+        failed=1
+        return
+    fi
+    result=$(cat "$work/result.txt")
+    if [ "$result" != "$expected" ]; then
+        printf 'version.sh: find_package(diag %s)\n  expected: "%s"\n  actual:   "%s"\n' \
+            "$wanted" "$expected" "$result" >&2
+        failed=1
+    fi
+}
+package=$prefix/$libdir/cmake/diag
+found="found $version in $package"
+refused="turned down $version in $package/diagConfig.cmake"
+check "$major.0" "$found" "$@"
+check "$major.$minor" "$found" "$@"
+check "$major.$((minor + 1))" "$refused" "$@"
+check "$((major + 1))" "$refused" "$@"
+if [ "$major" -gt 0 ]; then
+    check "$((major - 1)).5" "$refused" "$@"
+fi
+exit $failed
