@@ -18,7 +18,7 @@ ci_packages() {
             echo "ci: no package set '$set' in .ci/packages" >&2
             return 2
         fi
-        grep -v '^#' ".ci/packages/$set"
+        sed -e '/^#/d' -e '/^[[:space:]]*$/d' ".ci/packages/$set"
     done
 }
 
@@ -34,10 +34,12 @@ ci_apt_update() {
 # ci_install WORD...: installs what is missing of the named sets (.ci/packages)
 # and of the words that name packages (containing ':' or '+', or not a set).
 ci_install() {
-    local word packages=() missing=()
+    local word list packages=() missing=()
     for word in "$@"; do
         if [ -f ".ci/packages/$word" ]; then
-            mapfile -t -O "${#packages[@]}" packages < <(ci_packages "$word")
+            # Not through a process substitution, which would lose a failure.
+            list=$(ci_packages "$word")
+            [ -z "$list" ] || mapfile -t -O "${#packages[@]}" packages <<<"$list"
         else
             packages+=("$word")
         fi

@@ -54,6 +54,8 @@ if [ -n "$renew" ]; then
 fi
 [ -f "$baseline" ] || fail "no baseline $baseline: make it with --renew"
 status=0
-abidiff "$baseline" "$current" || status=$?
+# No suppression file at all: abidiff would otherwise read ~/.abignore and
+# the system's default one, and let the changes they name through.
+abidiff --no-default-suppression "$baseline" "$current" || status=$?
 [ $status -eq 0 ] || fail "the ABI of $library differs from $baseline (abidiff status $status)"
 echo "abi/check.sh: $library matches $baseline"
