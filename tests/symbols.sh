@@ -1,18 +1,19 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: symbols.sh NM LIBRARY archive|shared|aliases EXPORTS [ALSO]
+# usage: symbols.sh NM LIBRARY archive|shared|aliases EXPORTS [NAME...]
 # _vwarnx must be global (T) and vwarnx weak (W) at the same value. The
 # library defines no global name but those of EXPORTS (diag/exports.txt,
 # one name a line): the archive's objects define exactly those, so a
 # program can have a function of any other name, and the shared library
-# exports exactly those. ALSO (blank-separated, empty by default) names a
-# shared library may export beside them, that are not diag's: the start
-# files of some C libraries (musl's crti.o: _init _fini). aliases checks
-# an archive's two names alone: an instrumented build's objects define the
+# exports exactly those, besides the NAMEs that the C library's start-up
+# objects may make it export (musl's _init and _fini). aliases checks an
+# archive's two names alone: an instrumented build's objects define the
 # sanitizers' names too.
 set -eu
-nm=$1 lib=$2 kind=$3 exports=$4 also=${5-}
+nm=$1 lib=$2 kind=$3 exports=$4
+shift 4
+also="$*"
 
 fail() { printf 'symbols.sh: %s: %s\n' "$lib" "$1" >&2; printf '%s\n' "$syms" >&2; exit 1; }
 
@@ -31,7 +32,7 @@ field() { printf '%s\n' "$syms" | awk -v name="$1" -v f="$2" 'NF == 3 && $3 == n
 [ "$(field _vwarnx 1)" = "$(field vwarnx 1)" ] || fail "_vwarnx and vwarnx are at different addresses"
 [ "$kind" != aliases ] || exit 0
 
-# The names defined, once each; in a shared library less those of ALSO.
+# The names defined, once each; in a shared library less the NAMEs.
 # In an archive, less the names no program can write, the toolchain's own
 # (i386's hidden __x86.get_pc_thunk.bx, once per program, DW.ref.*): only
 # a C or C++ identifier can clash with a program's.
@@ -44,5 +45,5 @@ if [ "$defined" != "$expected" ]; then
     archive) what="the archive's objects define" ;;
     shared) what="exports" ;;
     esac
-    fail "$what '$defined', not exactly the names of $exports: '$expected'"
+    fail "$what '$defined', not exactly the names of $exports: '$expected'${also:+ (besides $also)}"
 fi

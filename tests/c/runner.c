@@ -1,0 +1,237 @@
+/* SPDX-FileCopyrightText: 2026 The diag developers */
+/* SPDX-License-Identifier: MIT */
+/* Runs one case of a byte table in a child and compares what it wrote. */
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): syscall */
+#endif
+#include "table.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+/* Deadline of a child: a hang fails the case rather than the whole run. */
+enum { CHILD_SECONDS = 60 };
+
+struct bytes {
+    char *data;
+    size_t size;
+};
+
+static void put(struct bytes *b, const char *data, size_t size)
+{
+    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memcpy_s */
+    memcpy(b->data + b->size, data, size);
+    b->size += size;
+}
+
+/* expected with NAME and LONG replaced; NULL if out of memory. */
+static struct bytes expand(const char *expected, const char *name)
+{
+    struct bytes b = {NULL, 0};
+    size_t most = strlen(expected) * (strlen(name) + TABLE_LONG_SIZE) + 1;
+
+    b.data = malloc(most);
+    if (b.data == NULL)
+        return b;
+    while (*expected != '\0') {
+        if (strncmp(expected, "NAME", 4) == 0) {
+            put(&b, name, strlen(name));
+            expected += 4;
+        } else if (strncmp(expected, "LONG", 4) == 0) {
+            /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): nor memset_s */
+            memset(b.data + b.size, 'x', TABLE_LONG_SIZE);
+            b.size += TABLE_LONG_SIZE;
+            expected += 4;
+        } else {
+            put(&b, expected++, 1);
+        }
+    }
+    return b;
+}
+
+/* The whole of a file the child wrote; data NULL if it cannot be read. */
+static struct bytes contents(FILE *file)
+{
+    struct bytes b = {NULL, 0};
+    struct stat st;
+
+    if (fstat(fileno(file), &st) != 0)
+        return b;
+    b.data = malloc((size_t)st.st_size + 1);
+    if (b.data == NULL)
+        return b;
+    b.size = (size_t)st.st_size;
+    if (pread(fileno(file), b.data, b.size, 0) != (ssize_t)b.size) {
+        free(b.data);
+        b.data = NULL;
+    }
+    return b;
+}
+
+/* Writes the bytes on stderr as a C string literal would show them, at
+ * most limit of them. */
+static void show(const char *label, struct bytes b, size_t limit)
+{
+    size_t i;
+
+    fprintf(stderr, "%s (%zu bytes): \"", label, b.size);
+    for (i = 0; i < b.size && i < limit; i++) {
+        unsigned char c = (unsigned char)b.data[i];
+        if (c == '\n')
+            fputs("\\n", stderr);
+        else if (c == '\\' || c == '"')
+            fprintf(stderr, "\\%c", c);
+        else if (c < 0x20 || c >= 0x7f)
+            fprintf(stderr, "\\x%02x", c);
+        else
+            fputc(c, stderr);
+    }
+    fprintf(stderr, "\"%s\n", b.size > limit ? "..." : "");
+}
+
+/* The bytes of b from byte at on. */
+static struct bytes from(struct bytes b, size_t at)
+{
+    struct bytes rest = {b.data + (at < b.size ? at : b.size), at < b.size ? b.size - at : 0};
+
+    return rest;
+}
+
+/* Shows where the bytes written part from the bytes expected. */
+static void show_difference(struct bytes got, struct bytes want)
+{
+    const size_t shown = 512, context = 32;
+    size_t at = 0;
+
+    while (at < got.size && at < want.size && got.data[at] == want.data[at])
+        at++;
+    if (got.size <= shown && want.size <= shown) {
+        show("wrote", got, shown);
+        show("expected", want, shown);
+        return;
+    }
+    fprintf(stderr, "first difference at byte %zu; from byte %zu on:\n", at,
+            at > context ? at - context : 0);
+    at = at > context ? at - context : 0;
+    show("wrote", from(got, at), 2 * context);
+    show("expected", from(want, at), 2 * context);
+}
+
+static const struct table_case *find(const struct table_case *cases, size_t count, const char *name)
+{
+    size_t i;
+
+    for (i = 0; i < count; i++)
+        if (strcmp(cases[i].name, name) == 0)
+            return &cases[i];
+    return NULL;
+}
+
+/* qemu-i386 7.2 crashes the child of the C library's fork() before it runs
+ * a line; the child of the system call itself runs. The program has one
+ * thread, so it needs none of what fork() does around the call. */
+static pid_t fork_child(void)
+{
+#if defined(__i386__) && defined(SYS_fork)
+    return (pid_t)syscall(SYS_fork);
+#else
+    return fork();
+#endif
+}
+
+/* Runs the case in a child writing to out and err; its wait status in
+ * status. Nonzero if the child could not be run. */
+static int run(const struct table_case *c, FILE *out, FILE *err, int *status)
+{
+    pid_t child;
+
+    fflush(NULL);
+    child = fork_child();
+    if (child < 0) {
+        perror("table: fork");
+        return 1;
+    }
+    if (child == 0) {
+        alarm(CHILD_SECONDS);
+        if (dup2(fileno(out), STDOUT_FILENO) < 0 || dup2(fileno(err), STDERR_FILENO) < 0)
+            _exit(125);
+        c->run();
+        exit(0);
+    }
+    if (waitpid(child, status, 0) != child) {
+        perror("table: waitpid");
+        return 1;
+    }
+    return 0;
+}
+
+/* Whether the child exited 0 and wrote exactly what the case expects;
+ * says on stderr what differs. */
+static int check(const struct table_case *c, int status, struct bytes out, struct bytes err,
+                 struct bytes want)
+{
+    int ok = 1;
+
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (WIFSIGNALED(status))
+            fprintf(stderr, "%s: the child ended on signal %d\n", c->name, WTERMSIG(status));
+        else
+            fprintf(stderr, "%s: the child exited %d, not 0\n", c->name, WEXITSTATUS(status));
+        ok = 0;
+    }
+    if (out.size != 0) {
+        fprintf(stderr, "%s: standard output is not empty\n", c->name);
+        show("wrote", out, 512);
+        ok = 0;
+    }
+    if (err.size != want.size || memcmp(err.data, want.data, want.size) != 0) {
+        fprintf(stderr, "%s: standard error differs\n", c->name);
+        show_difference(err, want);
+        ok = 0;
+    }
+    return ok;
+}
+
+int table_main(int argc, char **argv, const struct table_case *cases, size_t count,
+               const char *(*reached)(void))
+{
+    const struct table_case *c;
+    const char *name, *wrong;
+    FILE *out, *err;
+    struct bytes want, got_out, got_err;
+    int status, result = 1;
+
+    if (argc != 2 || (c = find(cases, count, argv[1])) == NULL) {
+        fprintf(stderr, "usage: %s CASE: no case '%s'\n", argv[0], argc > 1 ? argv[1] : "");
+        return 2;
+    }
+    wrong = reached();
+    if (wrong != NULL) {
+        fprintf(stderr, "%s: not the library's routine: %s\n", argv[0], wrong);
+        return 1;
+    }
+    name = strrchr(argv[0], '/') != NULL ? strrchr(argv[0], '/') + 1 : argv[0];
+    want = expand(c->expected, name);
+    out = tmpfile();
+    err = tmpfile();
+    if (want.data == NULL || out == NULL || err == NULL) {
+        perror("table: setting up the case");
+    } else if (run(c, out, err, &status) == 0) {
+        got_out = contents(out);
+        got_err = contents(err);
+        if (got_out.data == NULL || got_err.data == NULL)
+            perror("table: reading what the child wrote");
+        else if (check(c, status, got_out, got_err, want))
+            result = 0;
+        free(got_out.data);
+        free(got_err.data);
+    }
+    free(want.data);
+    return result;
+}
