@@ -87,3 +87,15 @@ ci_workflow() {
         tools/skipped "$build" | sed "s/^/$preset: skipped /"
     fi
 }
+
+# ci_project_version: project()'s VERSION in CMakeLists.txt, where the
+# version stands alone; everything else derives from it.
+ci_project_version() {
+    local version
+    version=$(sed -n '/^project(diag/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
+    if [ -z "$version" ]; then
+        echo "ci: no VERSION in CMakeLists.txt's project(diag ...)" >&2
+        return 1
+    fi
+    printf '%s\n' "$version"
+}

@@ -32,7 +32,7 @@ TEST(Binding, AnotherLibrarysVwarnxIsOurs)
                             << ", ours in " << object_of(ours);
 #ifdef DIAG_TEST_SHARED
     std::string object = object_of(theirs);
-    std::string soname = "/libdiag.so.1";
+    std::string soname = "/" DIAG_TEST_SONAME;
     EXPECT_EQ(soname, object.substr(object.size() - std::min(object.size(), soname.size())));
 #endif
 }

@@ -6,8 +6,9 @@
  * proves that it reached ours. C and C++ include it; include it before any
  * other header, since dladdr needs _GNU_SOURCE.
  *
- * DIAG_TEST_SHARED says the program links libdiag.so.1, and the routine
- * must lie in a file of that name; otherwise the program links libdiag.a,
+ * DIAG_TEST_SHARED says the program links libdiag.so.MAJOR, and the routine
+ * must lie in a file of that name (MAJOR is project()'s, whichever it is:
+ * the SONAME's test checks it); otherwise the program links libdiag.a,
  * and the routine must lie in the object this header is compiled into.
  */
 #ifndef DIAG_TESTS_C_REACHED_H
@@ -51,9 +52,14 @@ static inline const char *diag_elsewhere(diag_routine routine)
         return "no loaded object";
 #ifdef DIAG_TEST_SHARED
     {
+        static const char soname[] = "libdiag.so.";
         const char *slash = strrchr(object, '/');
-        if (strcmp(slash != NULL ? slash + 1 : object, "libdiag.so.1") == 0)
-            return NULL;
+        const char *name = slash != NULL ? slash + 1 : object;
+        if (strncmp(name, soname, sizeof soname - 1) == 0) {
+            const char *major = name + sizeof soname - 1;
+            if (*major != '\0' && strspn(major, "0123456789") == strlen(major))
+                return NULL;
+        }
     }
 #else
     {

@@ -5,8 +5,8 @@
 # Configures SOURCE in BINARY with CMAKE_ARGS (a cross build with no
 # emulator, as Debian's, whose programs run through binfmt_misc) and checks
 # that every consumer.sh command line of its tests is well formed: a
-# command word first, or --emulator, a non-empty emulator and then the
-# command word. An empty emulator argument vanishes from a CTest command
+# command word after the options (--version and its value, --emulator and
+# a non-empty emulator). An empty emulator argument vanishes from a CTest command
 # line, and consumer.sh would take the next word for the emulator.
 cmake_minimum_required(VERSION 3.25)
 set(commands stage relocate drop cmake pkg-config)
@@ -51,13 +51,25 @@ foreach(t RANGE ${count})
         string(JSON word GET "${json}" tests ${t} command ${w})
         list(APPEND line "[${word}]")
     endforeach()
-    string(JSON first GET "${json}" tests ${t} command 1)
-    set(command ${first})
+    # The options before the command word, each with its value.
+    set(command "")
     set(emulator "-")
-    if(first STREQUAL "--emulator" AND words GREATER_EQUAL 3)
-        string(JSON emulator GET "${json}" tests ${t} command 2)
-        string(JSON command GET "${json}" tests ${t} command 3)
-    endif()
+    set(w 1)
+    while(w LESS_EQUAL words)
+        string(JSON word GET "${json}" tests ${t} command ${w})
+        if(NOT word STREQUAL "--emulator" AND NOT word STREQUAL "--version")
+            set(command ${word})
+            break()
+        endif()
+        math(EXPR w "${w} + 1")
+        if(w GREATER words)
+            break()
+        endif()
+        if(word STREQUAL "--emulator")
+            string(JSON emulator GET "${json}" tests ${t} command ${w})
+        endif()
+        math(EXPR w "${w} + 1")
+    endwhile()
     if(NOT command IN_LIST commands OR emulator STREQUAL "" OR emulator IN_LIST commands)
         string(REPLACE ";" " " line "${line}")
         string(APPEND bad "\n  ${name}: consumer.sh ${line}")

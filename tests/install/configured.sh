@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: configured.sh SOURCE BINARY PKG_CONFIG PREFIX LIBDIR INCLUDEDIR KINDS CMAKE [ARGS...]
-# Configures diag in BINARY the way a builder would, with the install
+# usage: configured.sh SOURCE BINARY PKG_CONFIG VERSION PREFIX LIBDIR INCLUDEDIR KINDS CMAKE [ARGS...]
+# Configures diag (project() VERSION) in BINARY the way a builder would, with the install
 # prefix, CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR given (each
 # directory relative or absolute) and the library kinds KINDS (words:
 # shared, static) built, builds it and installs it below BINARY/stage with
@@ -10,8 +10,8 @@
 # put them, and diag.pc's prefix, libdir and includedir must resolve to
 # where the install put them.
 set -eu
-source=$1 binary=$2 pkg_config=$3 prefix=$4 libdir=$5 includedir=$6 kinds=$7 cmake=$8
-shift 8
+source=$1 binary=$2 pkg_config=$3 version=$4 prefix=$5 libdir=$6 includedir=$7 kinds=$8 cmake=$9
+shift 9
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
@@ -55,7 +55,7 @@ DESTDIR=$stage "$cmake" --install "$binary" >"$binary.install.log" 2>&1 ||
 lib=$(installed "$libdir")
 include=$(installed "$includedir")
 man=$(installed share/man)
-"$here/layout.sh" "$stage" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
+"$here/layout.sh" "$stage" "$version" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
 
 if [ -z "$pkg_config" ] || ! command -v "$pkg_config" >/dev/null; then
     fail "pkg-config not found: install the Debian package pkgconf"

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Consumers of an installed diag, the way a user builds against it.
 #
-# usage: consumer.sh [--emulator EMULATOR] COMMAND ARGS...
+# usage: consumer.sh [--emulator EMULATOR] [--version VERSION] COMMAND ARGS...
 #   EMULATOR: the command line, as a CMake list (words split at ';'), that
 #       checked programs of a cross build run through
+#   VERSION: project()'s VERSION, which diag.pc must give and whose first
+#       number the SONAME carries; the cmake and pkg-config commands need it
 #
 #   consumer.sh stage CMAKE BUILD PREFIX CONFIG [COMPONENT]
 #       a fresh install of BUILD into PREFIX, of COMPONENT alone if given
@@ -68,9 +70,10 @@ check() {
 
     dynamic=$("$readelf" -d "$program")
     needed=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+    soname=libdiag.so.${version%%.*}
     case $kind in
     shared)
-        case " $needed" in *" libdiag.so.1 "*) ;; *) fail "$program does not need libdiag.so.1 (needs: $needed)" ;; esac
+        case " $needed" in *" $soname "*) ;; *) fail "$program does not need $soname (needs: $needed)" ;; esac
         # It must load the library it was built against, not another copy;
         # a project that builds diag, or an install in /usr, needs no path.
         case $prefix in
@@ -97,14 +100,28 @@ check() {
     esac
 }
 
-emulator=
-if [ "${1-}" = --emulator ]; then
-    [ $# -ge 2 ] || fail "--emulator needs the emulator's command line"
-    emulator=$2
+emulator='' version=''
+while :; do
+    case ${1-} in
+    --emulator)
+        [ $# -ge 2 ] || fail "--emulator needs the emulator's command line"
+        emulator=$2 ;;
+    --version)
+        [ $# -ge 2 ] || fail "--version needs project()'s VERSION"
+        version=$2 ;;
+    *) break ;;
+    esac
     shift 2
-fi
+done
 command=${1-}
 [ $# -gt 0 ] && shift
+case $command in
+cmake | pkg-config)
+    case $version in
+    [0-9]*.[0-9]*.[0-9]*) ;;
+    *) fail "$command needs --version MAJOR.MINOR.PATCH, not '$version'" ;;
+    esac ;;
+esac
 case $command in
 stage)
     cmake=$1 build=$2 prefix=$3 config=$4 component=${5-}
@@ -174,8 +191,8 @@ pkg-config)
     export PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
     # The install's paths are the target's as they stand: no sysroot before them.
     unset PKG_CONFIG_SYSROOT_DIR
-    version=$("$pkg_config" --modversion diag) || fail "pkg-config finds no diag.pc in $PKG_CONFIG_LIBDIR"
-    [ "$version" = 1.0.0 ] || fail "diag.pc says version '$version', not 1.0.0"
+    pc_version=$("$pkg_config" --modversion diag) || fail "pkg-config finds no diag.pc in $PKG_CONFIG_LIBDIR"
+    [ "$pc_version" = "$version" ] || fail "diag.pc says version '$pc_version', not $version"
     found_libdir=$("$pkg_config" --variable=libdir diag)
     [ "$(cd "$found_libdir" && pwd -P)" = "$(cd "$prefix/$libdir" && pwd -P)" ] ||
         fail "diag.pc's libdir $found_libdir is not $prefix/$libdir"
