@@ -99,3 +99,21 @@ ci_project_version() {
     fi
     printf '%s\n' "$version"
 }
+
+# ci_package_files VERSION PACKAGE MULTIARCH: the files and links of the
+# Debian package (directories aside) that packaging/manifest.txt gives it,
+# as debhelper lays them out: under /usr, the configuration "none", the
+# manual pages compressed. One a line, sorted.
+ci_package_files() {
+    packaging/manifest.sh "$1" --package "$2" libdir="usr/lib/$3" includedir=usr/include \
+        mandir=usr/share/man config=none |
+        sed -e '\#^. usr/share/man/#{s# -> #.gz -> #;s#$#.gz#;}' -e 's/^. //' | LC_ALL=C sort
+}
+
+# ci_deb_files DEB: the files and links the package holds, in the same form.
+ci_deb_files() {
+    dpkg-deb -c "$1" | awk '
+        { type = substr($1, 1, 1); path = substr($6, 3) }
+        type == "-" { print path }
+        type == "l" { print path " -> " $8 }' | LC_ALL=C sort
+}

@@ -56,13 +56,19 @@ check() {
     printf '%s: disk 93%% full\n%s: retrying in 5 s\n' "$name" "$name" >"$program.expected"
     status=0
     run "$program" >"$program.stdout" 2>"$program.stderr" || status=$?
-    if [ $status -ne 0 ] || [ -s "$program.stdout" ] || ! cmp -s "$program.expected" "$program.stderr"; then
+    failed=
+    [ $status -eq 0 ] || failed="it exited $status, not 0"
+    cmp -s "$program.expected" "$program.stderr" ||
+        failed="${failed:+$failed; }its standard error differs from $program.expected"
+    [ ! -s "$program.stdout" ] || failed="${failed:+$failed; }it wrote on standard output"
+    if [ -n "$failed" ]; then
         {
-            echo "consumer.sh: $program exited $status; on standard error it wrote:"
+            echo "consumer.sh: $program: $failed"
+            echo "on standard error it wrote:"
             od -c "$program.stderr"
             echo "expected:"
             od -c "$program.expected"
-            echo "and on standard output:"
+            echo "on standard output (expected nothing):"
             cat "$program.stdout"
         } >&2
         exit 1
