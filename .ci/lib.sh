@@ -84,8 +84,14 @@ ci_workflow() {
     build=build/$preset
     [ "$preset" != test ] || build=build/default
     if [ -f "$build/Testing/Temporary/LastTest.log" ]; then
-        tools/skipped "$build" | sed "s/^/$preset: skipped /"
+        ci_skipped "$preset" "$build"
     fi
+}
+
+# ci_skipped NAME BUILD: the tests the last ctest run in BUILD skipped,
+# each with its reason, under NAME.
+ci_skipped() {
+    tools/skipped "$2" | sed "s/^/$1: skipped /"
 }
 
 # ci_project_version: project()'s VERSION in CMakeLists.txt, where the
