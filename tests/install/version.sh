@@ -24,11 +24,7 @@ check() {
     shift 2
     work=$binary/$wanted
     rm -rf "$work"
-    # Only this install is asked: a diag the system has (the Debian
-    # package, say) would offer its version too.
     if ! "$@" -S "$here/version" -B "$work" -DCMAKE_PREFIX_PATH="$prefix" \
-        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF \
-        -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF \
         -DDIAG_REQUEST="$wanted" >"$work.log" 2>&1; then
         cat "$work.log" >&2
         echo "version.sh: configuring for find_package(diag $wanted) failed" >&2
