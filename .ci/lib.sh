@@ -58,6 +58,13 @@ ci_install() {
     apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }
 
+# ci_build_deps: the Debian package's Build-Depends, from debian/control,
+# with the package lists read first.
+ci_build_deps() {
+    ci_apt_update
+    apt-get -o DPkg::Lock::Timeout=600 build-dep -y --no-install-recommends ./
+}
+
 # The labels of the C set: what a build for a platform runs when it runs
 # less than the whole suite.
 # shellcheck disable=SC2034 # read by the legs
