@@ -130,3 +130,18 @@ ci_deb_files() {
         type == "-" { print path }
         type == "l" { print path " -> " $8 }' | LC_ALL=C sort
 }
+
+# ci_deb_holds DEB PACKAGE VERSION MULTIARCH: DEB holds exactly the files
+# and links that packaging/manifest.txt gives PACKAGE at VERSION (directories
+# aside); if not, the difference.
+ci_deb_holds() {
+    local expected found
+    expected=$(ci_package_files "$3" "$2" "$4")
+    found=$(ci_deb_files "$1")
+    if [ -z "$expected" ] || [ "$found" != "$expected" ]; then
+        echo "ci: $(basename "$1") holds a different set of files; expected -, found +:" >&2
+        diff -u <(printf '%s\n' "$expected") <(printf '%s\n' "$found") >&2 || true
+        return 1
+    fi
+    echo "$(basename "$1"): the expected files"
+}
