@@ -27,7 +27,7 @@ esac
 "$compiler" -x "$language" -std="$std" -Wall -Wextra -Wpedantic ${DIAG_WERROR-} $flags \
     -I"$tests/.." -c -o "$out.o" "$here/caller.c"
 # shellcheck disable=SC2086 # the same
-"$compiler" -o "$out" "$out.o" "$out.reached.o" "$lib" ${rpath:+"$rpath"} ${LDFLAGS-}
+"$compiler" $flags -o "$out" "$out.o" "$out.reached.o" "$lib" ${rpath:+"$rpath"} ${LDFLAGS-}
 
 name=$(basename "$out")
 printf '%s: vwarnx 1\n%s: _vwarnx 2\n' "$name" "$name" >"$out.expected"
