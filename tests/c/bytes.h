@@ -97,7 +97,8 @@ static inline void show_difference(struct bytes got, struct bytes want)
     show("expected", from(want, at), 2 * context);
 }
 
-static inline const struct table_case *find(const struct table_case *cases, size_t count, const char *name)
+static inline const struct table_case *find(const struct table_case *cases, size_t count,
+                                            const char *name)
 {
     size_t i;
 

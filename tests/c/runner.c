@@ -2,7 +2,8 @@
 /* SPDX-License-Identifier: MIT */
 /* Runs one case of a byte table in a child and compares what it wrote. */
 #ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): syscall, program_invocation_short_name */
+/* syscall, program_invocation_short_name */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
 #include "bytes.h"
 #include "table.h"

@@ -5,8 +5,12 @@
  * bytes on every C library and target. tests/c/CMakeLists.txt registers a
  * test for each line of the table.
  */
-#include "reached.h"
+/* dladdr */
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
+#endif
 #include "table.h"
+#include "reached.h"
 
 #include <diag/vwarnx.h>
 
