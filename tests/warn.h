@@ -19,14 +19,23 @@ std::string warn(const char *format, ...) __attribute__((__format__(__printf__, 
 // %m.
 std::string warn_unchecked(const char *format, ...);
 
+// Where the host keeps the name the stand-in reads: on Windows the C
+// runtime's argv[0].
+#ifdef _WIN32
+#include <stdlib.h>
+#define DIAG_TEST_HOST_NAME __argv[0]
+#else
+#define DIAG_TEST_HOST_NAME program_invocation_short_name
+#endif
+
 // Sets the name the host reports for this process, until destroyed.
 class ScopedProgramName {
 public:
-    explicit ScopedProgramName(const char *name) : saved_(program_invocation_short_name)
+    explicit ScopedProgramName(const char *name) : saved_(DIAG_TEST_HOST_NAME)
     {
-        program_invocation_short_name = const_cast<char *>(name);
+        DIAG_TEST_HOST_NAME = const_cast<char *>(name);
     }
-    ~ScopedProgramName() { program_invocation_short_name = saved_; }
+    ~ScopedProgramName() { DIAG_TEST_HOST_NAME = saved_; }
     ScopedProgramName(const ScopedProgramName &) = delete;
     ScopedProgramName &operator=(const ScopedProgramName &) = delete;
 
