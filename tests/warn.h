@@ -4,6 +4,7 @@
 #ifndef DIAG_TESTS_WARN_H
 #define DIAG_TESTS_WARN_H
 
+#include "c/printf_format.h"
 #include "capture.h"
 
 #include <errno.h>
@@ -12,7 +13,7 @@
 
 // Calls vwarnx(format, list of the arguments) and returns what it wrote on
 // standard error; anything on standard output fails the test.
-std::string warn(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
+std::string warn(const char *format, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
 
 // The same for formats that are valid but that the compiler's format check
 // rejects under -Wpedantic: an empty one, a null one, positional arguments,

@@ -20,8 +20,8 @@
 #include <string.h>
 #include <unistd.h>
 
-static void warn(const char *fmt, ...) __attribute__((__format__(TABLE_PRINTF, 1, 2)));
-static void warn_reserved(const char *fmt, ...) __attribute__((__format__(TABLE_PRINTF, 1, 2)));
+static void warn(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
+static void warn_reserved(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
 static void warn_null(int unread, ...);
 
 static void warn(const char *fmt, ...)

@@ -8,6 +8,8 @@
 #ifndef DIAG_TESTS_C_TABLE_H
 #define DIAG_TESTS_C_TABLE_H
 
+#include "printf_format.h"
+
 #include <stddef.h>
 
 /*
@@ -21,14 +23,6 @@ struct table_case {
 };
 
 #define TABLE_LONG_SIZE 65536
-
-/* The archetype vwarnx.h gives the routine: GCC's printf on Windows is
- * msvcrt's family, and the library formats with MinGW's C99 one. */
-#if defined(_WIN32) && defined(__GNUC__) && !defined(__clang__)
-#define TABLE_PRINTF __gnu_printf__
-#else
-#define TABLE_PRINTF __printf__
-#endif
 
 /* The platform's forms, beside its runner: renames the program as the
  * program-name facility sees it, so that it shows name; and opens a

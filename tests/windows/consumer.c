@@ -4,6 +4,7 @@
  * A C program built against an installed diag on Windows: its two lines,
  * once it knows that both names reach the library it linked.
  */
+#include "c/printf_format.h"
 #include "c/reached.h"
 
 #include <diag/vwarnx.h>
@@ -11,8 +12,8 @@
 #include <stdarg.h>
 #include <stdio.h>
 
-static void warn(const char *fmt, ...) __attribute__((__format__(__gnu_printf__, 1, 2)));
-static void warn_reserved(const char *fmt, ...) __attribute__((__format__(__gnu_printf__, 1, 2)));
+static void warn(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
+static void warn_reserved(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
 
 static void warn(const char *fmt, ...)
 {
