@@ -178,7 +178,10 @@ TEST(Vwarnx, NameIsAskedForOnEveryCall)
 TEST(Vwarnx, StreamIsTheOneStderrNamesAtEachCall)
 {
 #ifdef DIAG_TEST_LIMIT_STDERR_FIXED
-    GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_STDERR_FIXED;
+    // The case cannot even be written there: as written, it fails.
+    if (DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_STDERR_FIXED;
+    FAIL() << "stderr cannot be pointed at another stream: " DIAG_TEST_LIMIT_STDERR_FIXED;
 #else
     ScopedProgramName name("diagtest");
     EXPECT_BYTES("diagtest: first\n", warn("first"));
