@@ -101,6 +101,15 @@ static int check(const struct table_case *c, int status, struct bytes out, struc
     return same_streams(c, out, err, want) && ok;
 }
 
+int table_list(const struct table_case *cases, size_t count)
+{
+    size_t i;
+
+    for (i = 0; i < count; i++)
+        printf("%s\n", cases[i].name);
+    return fflush(stdout) == 0 ? 0 : 1;
+}
+
 int table_main(int argc, char **argv, const struct table_case *cases, size_t count,
                const char *(*reached)(void))
 {

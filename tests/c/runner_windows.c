@@ -1,12 +1,12 @@
 /* SPDX-FileCopyrightText: 2026 The diag developers */
 /* SPDX-License-Identifier: MIT */
 /*
- * Runs one case of a byte table on Windows, in a child and in a stream
- * mode: usage PROGRAM CASE binary|text. Windows has no fork, so the child
- * is the program started again, PROGRAM CASE MODE child, with its standard
- * output and error on files of the parent's. In binary mode the bytes are
- * those of every platform; in text mode the stream turns each newline into
- * CR LF and changes nothing else.
+ * Runs one case of a byte table on Windows, in a child and in one of the
+ * stream's modes: usage PROGRAM MODE.CASE, MODE binary or text. Windows has
+ * no fork, so the child is the program started again, PROGRAM MODE.CASE
+ * child, with its standard output and error on files of the parent's. In
+ * binary mode the bytes are those of every platform; in text mode the
+ * stream turns each newline into CR LF and changes nothing else.
  */
 #include "bytes.h"
 #include "table.h"
@@ -90,25 +90,53 @@ static struct bytes contents(int fd)
     return b;
 }
 
-/* Starts the program again as the child of argv's case in mode, with its
- * standard output and error on out and err; its exit code in code. Nonzero, and
- * said on stderr, if it could not be run or did not end in time. */
-static int run(char **argv, const char *mode, int out, int err, DWORD *code)
+static const char *const modes[] = {"binary", "text"};
+
+int table_list(const struct table_case *cases, size_t count)
 {
-    char quoted[3][MAX_PATH + 3];
-    const char *args[6];
+    size_t i, m;
+
+    for (m = 0; m < sizeof modes / sizeof modes[0]; m++)
+        for (i = 0; i < count; i++)
+            printf("%s.%s\n", modes[m], cases[i].name);
+    return fflush(stdout) == 0 ? 0 : 1;
+}
+
+/* The case that MODE.CASE names, with its mode in text (1 for text mode);
+ * NULL if there is none. */
+static const struct table_case *find_in_mode(const struct table_case *cases, size_t count,
+                                             const char *name, int *text)
+{
+    size_t m, length;
+
+    for (m = 0; m < sizeof modes / sizeof modes[0]; m++) {
+        length = strlen(modes[m]);
+        if (strncmp(name, modes[m], length) == 0 && name[length] == '.') {
+            *text = m == 1;
+            return find(cases, count, name + length + 1);
+        }
+    }
+    return NULL;
+}
+
+/* Starts the program again as the child of argv's case, with its standard
+ * output and error on out and err; its exit code in code. Nonzero, and said
+ * on stderr, if it could not be run or did not end in time. */
+static int run(char **argv, int out, int err, DWORD *code)
+{
+    char quoted[2][MAX_PATH + 3];
+    const char *args[4];
     int saved_out = _dup(1), saved_err = _dup(2), i;
     intptr_t child;
     DWORD waited;
 
     /* The C runtime joins the arguments with blanks, unquoted. */
-    for (i = 0; i < 3; i++)
-        snprintf(quoted[i], sizeof quoted[i], "\"%s\"", i == 2 ? mode : argv[i]);
+    for (i = 0; i < 2; i++)
+        snprintf(quoted[i], sizeof quoted[i], "\"%s\"", argv[i]);
     args[0] = quoted[0];
     args[1] = quoted[1];
-    args[2] = quoted[2];
-    args[3] = "child";
-    args[4] = NULL;
+    args[2] = "child";
+    args[3] = NULL;
     fflush(NULL);
     if (saved_out < 0 || saved_err < 0 || _dup2(out, 1) != 0 || _dup2(err, 2) != 0)
         child = -1;
@@ -138,18 +166,16 @@ int table_main(int argc, char **argv, const struct table_case *cases, size_t cou
 {
     const struct table_case *c;
     const char *wrong;
-    int text, out, err, result = 1;
+    int text = 0, out, err, result = 1;
     struct bytes want, lines, got_out, got_err;
     DWORD code;
 
-    if (argc < 3 || (c = find(cases, count, argv[1])) == NULL ||
-        (strcmp(argv[2], "binary") != 0 && strcmp(argv[2], "text") != 0)) {
-        fprintf(stderr, "usage: %s CASE binary|text: no case '%s' in mode '%s'\n", argv[0],
-                argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
+    if (argc < 2 || (c = find_in_mode(cases, count, argv[1], &text)) == NULL) {
+        fprintf(stderr, "usage: %s binary.CASE|text.CASE: no case '%s'\n", argv[0],
+                argc > 1 ? argv[1] : "");
         return 2;
     }
-    text = strcmp(argv[2], "text") == 0;
-    if (argc == 4 && strcmp(argv[3], "child") == 0) {
+    if (argc == 3 && strcmp(argv[2], "child") == 0) {
         if (_setmode(1, text ? _O_TEXT : _O_BINARY) == -1 ||
             _setmode(2, text ? _O_TEXT : _O_BINARY) == -1)
             return 125;
@@ -167,7 +193,7 @@ int table_main(int argc, char **argv, const struct table_case *cases, size_t cou
     err = scratch();
     if (lines.data == NULL || want.data == NULL || out < 0 || err < 0) {
         perror("table: setting up the case");
-    } else if (run(argv, argv[2], out, err, &code) == 0) {
+    } else if (run(argv, out, err, &code) == 0) {
         got_out = contents(out);
         got_err = contents(err);
         if (got_out.data == NULL || got_err.data == NULL)

@@ -31,6 +31,12 @@ void table_rename(const char *name);
 int table_failing_descriptor(void);
 
 /*
+ * Prints the names under which the runner takes the cases, one a line, on
+ * standard output; 0 if it could.
+ */
+int table_list(const struct table_case *cases, size_t count);
+
+/*
  * usage: PROGRAM CASE
  * Runs the case named CASE after reached() has said that the program
  * reaches the library's routine (it returns NULL, or else what is wrong).
