@@ -2,8 +2,8 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The byte table of a C program that links the library: the same cases and
- * bytes on every C library and target. tests/c/CMakeLists.txt registers a
- * test for each line of the table.
+ * bytes on every C library and target. The program lists the table's cases
+ * (--list), and tests/c/CMakeLists.txt registers a test for each.
  */
 /* dladdr, program_invocation_short_name */
 #ifndef _GNU_SOURCE
@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -142,7 +143,16 @@ static const char *reached(void)
     return elsewhere != NULL ? elsewhere : diag_elsewhere(_vwarnx);
 }
 
+/* usage: PROGRAM --list: the names of the cases, one a line, which the
+ * suite registers as its tests when ctest starts; otherwise as table_main. */
 int main(int argc, char **argv)
 {
-    return table_main(argc, argv, cases, sizeof cases / sizeof cases[0], reached);
+    size_t count = sizeof cases / sizeof cases[0], i;
+
+    if (argc == 2 && strcmp(argv[1], "--list") == 0) {
+        for (i = 0; i < count; i++)
+            printf("%s\n", cases[i].name);
+        return fflush(stdout) == 0 ? 0 : 1;
+    }
+    return table_main(argc, argv, cases, count, reached);
 }

@@ -7,8 +7,9 @@
 # directory relative or absolute) and the library kinds KINDS (words:
 # shared, static) built, builds it and installs it below BINARY/stage with
 # DESTDIR. The stage must hold exactly diag's files where those settings
-# put them, and diag.pc's prefix, libdir and includedir must resolve to
-# where the install put them.
+# put them, install_manifest.txt list them, and diag.pc's prefix, libdir
+# and includedir must resolve to where the install put them; under /usr its
+# flags must be the system's plain ones.
 set -eu
 source=$1 binary=$2 pkg_config=$3 version=$4 prefix=$5 libdir=$6 includedir=$7 kinds=$8 cmake=$9
 shift 9
@@ -55,7 +56,8 @@ DESTDIR=$stage "$cmake" --install "$binary" >"$binary.install.log" 2>&1 ||
 lib=$(installed "$libdir")
 include=$(installed "$includedir")
 man=$(installed share/man)
-"$here/layout.sh" "$stage" "$version" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
+"$here/layout.sh" --manifest "$binary/install_manifest.txt" / \
+    "$stage" "$version" "${lib#/}" "${include#/}" "${man#/}" all "$kinds"
 
 if [ -z "$pkg_config" ] || ! command -v "$pkg_config" >/dev/null; then
     fail "pkg-config not found: install the Debian package pkgconf"
@@ -82,3 +84,13 @@ for variable in prefix libdir includedir; do
         fail "diag.pc's $variable is $value, which is $resolved once installed, not $expected:
 $(cat "$PKG_CONFIG_LIBDIR/diag.pc")"
 done
+
+# Under /usr a user's flags are exactly what the package's autopkgtest
+# expects: the system's own directories, which pkg-config leaves out for
+# the system it is built for, and -ldiag alone.
+if [ "$prefix" = /usr ]; then
+    cflags=
+    [ "$include" = /usr/include ] || cflags=-I$include
+    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include PKG_CONFIG_SYSTEM_LIBRARY_PATH=$lib \
+        "$here/pkgconfig.sh" "$pkg_config" "$PKG_CONFIG_LIBDIR" "$version" "$cflags" -ldiag -ldiag
+fi

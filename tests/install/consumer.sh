@@ -10,7 +10,8 @@
 #       number the SONAME carries; the cmake and pkg-config commands need it
 #
 #   consumer.sh stage CMAKE BUILD PREFIX CONFIG [COMPONENT]
-#       a fresh install of BUILD into PREFIX, of COMPONENT alone if given
+#       a fresh install of BUILD into PREFIX, of COMPONENT alone if given;
+#       the list of what it installed is kept as PREFIX.install_manifest.txt
 #   consumer.sh relocate FROM TO
 #       copies the install FROM to TO; nothing in it may name FROM
 #   consumer.sh drop FROM TO LIBDIR shared|static
@@ -131,9 +132,14 @@ esac
 case $command in
 stage)
     cmake=$1 build=$2 prefix=$3 config=$4 component=${5-}
-    rm -rf "$prefix"
+    # What cmake --install lists as installed, for layout.sh to hold to the
+    # files: taken from this install alone, not from one before it.
+    manifest=$build/install_manifest${component:+_$component}.txt
+    rm -rf "$prefix" "$manifest" "$prefix.install_manifest.txt"
     "$cmake" --install "$build" --prefix "$prefix" ${config:+--config "$config"} \
         ${component:+--component "$component"} >/dev/null
+    [ -f "$manifest" ] || fail "cmake --install wrote no $manifest"
+    mv "$manifest" "$prefix.install_manifest.txt"
     ;;
 relocate)
     from=$1 to=$2

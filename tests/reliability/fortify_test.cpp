@@ -4,8 +4,7 @@
 // C library's checked vfprintf formats the message: a %n in a format that
 // lies in writable memory, the classic format-string attack, ends the
 // process with SIGABRT, while the same format as a literal writes its line
-// and its count. DIAG_TEST_FORTIFY_SOURCE is the level the build gave the
-// library.
+// and its count.
 #include "children.h"
 #include "warn.h"
 
@@ -29,6 +28,18 @@
 namespace {
 
 constexpr int timeout = 60; // seconds
+
+// The level the library must have, a fixed fact rather than the build's own
+// reckoning, which a fault would share: the builder's, where its flags (which
+// compile this test too) set one; else 2 in a build that optimises, and none
+// in one that does not.
+#if defined(_FORTIFY_SOURCE)
+constexpr int expected_fortify = _FORTIFY_SOURCE + 0;
+#elif defined(__OPTIMIZE__)
+constexpr int expected_fortify = 2;
+#else
+constexpr int expected_fortify = 0;
+#endif
 
 // The count %n stores; say() hands it on through the list.
 int count = -1;
@@ -57,12 +68,10 @@ TEST(Fortify, LiteralFormatWithPercentNWritesItsLineAndCount)
 
 TEST(Fortify, PercentNInAWritableFormatEndsTheProcess)
 {
-#if DIAG_TEST_FORTIFY_SOURCE < 2
-    GTEST_SKIP() << "skipped: the library is built with _FORTIFY_SOURCE="
-                 << DIAG_TEST_FORTIFY_SOURCE
-                 << ", which does not check %n: a build that does not optimise, or a level the "
-                    "builder chose";
-#endif
+    if (expected_fortify < 2)
+        GTEST_SKIP() << "skipped: the library is built with _FORTIFY_SOURCE=" << expected_fortify
+                     << ", which does not check %n: a build that does not optimise, or a level "
+                        "the builder chose";
 #ifdef DIAG_TEST_SANITIZED
     GTEST_SKIP()
         << "skipped: the sanitizer's own vfprintf stands in for the C library's checked one";
