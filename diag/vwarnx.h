@@ -6,7 +6,15 @@
 
 #include <stdarg.h>
 
-#if defined(__GNUC__) || defined(__clang__)
+#if defined(_WIN32) && defined(__GNUC__) && !defined(__clang__)
+/* The DLL's exports are its module-definition file's, and a call through
+ * the import library needs no dllimport: one header for both libraries.
+ * The library formats with MinGW's C99 printf family, whatever the
+ * caller's __USE_MINGW_ANSI_STDIO, and GCC's printf on Windows means
+ * msvcrt's: formats are checked as gnu_printf. */
+#define DIAG_EXPORT_
+#define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__gnu_printf__, fmt, args)))
+#elif defined(__GNUC__) || defined(__clang__)
 #define DIAG_EXPORT_ __attribute__((__visibility__("default")))
 #define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__printf__, fmt, args)))
 #else

@@ -21,7 +21,10 @@ fi
 cc=$1 src=$2 lib=$3 out=$4 expected=$5
 shift 5
 rpath='' shared=''
-case $lib in *.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" shared=-DDIAG_TEST_SHARED ;; esac
+case $lib in
+*.so | *.so.*) rpath="-Wl,-rpath,$(dirname "$lib")" shared=-DDIAG_TEST_SHARED ;;
+*.dll.a) shared=-DDIAG_TEST_SHARED ;;
+esac
 
 # shellcheck disable=SC2086 # the build's flags are meant to split into words
 "$cc" -std=c99 -Wall -Wextra -Wpedantic ${DIAG_WERROR-} ${CFLAGS-} -I"$tests/.." ${shared:+"$shared"} \

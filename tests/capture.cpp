@@ -53,13 +53,14 @@ Output capture(const std::function<void()> &body)
     int saved_out = dup(1);
     int saved_err = dup(2);
     check(saved_out >= 0 && saved_err >= 0, "dup");
-    check(dup2(fileno(out), 1) == 1 && dup2(fileno(err), 2) == 2, "dup2");
+    // -1 on failure; on success msvcrt's gives 0, not the descriptor.
+    check(dup2(fileno(out), 1) != -1 && dup2(fileno(err), 2) != -1, "dup2");
 
     body();
 
     std::fflush(stdout);
     std::fflush(stderr);
-    check(dup2(saved_out, 1) == 1 && dup2(saved_err, 2) == 2, "dup2");
+    check(dup2(saved_out, 1) != -1 && dup2(saved_err, 2) != -1, "dup2");
     close(saved_out);
     close(saved_err);
     Output result{read_all(out), read_all(err)};

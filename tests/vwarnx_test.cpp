@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "warn.h"
 
+#include "c/emulator_limits.h"
+
 #include <diag/vwarnx.h>
 
 #include <cerrno>
@@ -59,6 +61,10 @@ protected:
 TEST_P(Format, LineIsNameColonBlankMessageNewline)
 {
     const Case &c = GetParam();
+#ifdef DIAG_TEST_LIMIT_POSITIONAL
+    if (std::string(c.name) == "positional" && DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_POSITIONAL;
+#endif
     EXPECT_BYTES(std::string("diagtest: ") + c.message + "\n", c.call());
 }
 
@@ -171,6 +177,12 @@ TEST(Vwarnx, NameIsAskedForOnEveryCall)
 // line goes to the stream stderr names at the call.
 TEST(Vwarnx, StreamIsTheOneStderrNamesAtEachCall)
 {
+#ifdef DIAG_TEST_LIMIT_STDERR_FIXED
+    // The case cannot even be written there: as written, it fails.
+    if (DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_STDERR_FIXED;
+    FAIL() << "stderr cannot be pointed at another stream: " DIAG_TEST_LIMIT_STDERR_FIXED;
+#else
     ScopedProgramName name("diagtest");
     EXPECT_BYTES("diagtest: first\n", warn("first"));
     std::FILE *other = std::tmpfile();
@@ -186,6 +198,7 @@ TEST(Vwarnx, StreamIsTheOneStderrNamesAtEachCall)
     std::fclose(other);
     EXPECT_BYTES("diagtest: second\n", on_other);
     EXPECT_BYTES("", on_descriptor_2);
+#endif
 }
 
 TEST(Vwarnx, DefaultNameIsTheInvocationName)

@@ -14,6 +14,11 @@
 #ifndef DIAG_TESTS_C_REACHED_H
 #define DIAG_TESTS_C_REACHED_H
 
+#ifdef _WIN32
+/* Windows has no dladdr: the same check against the modules. */
+#include "reached_windows.h"
+#else
+
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
@@ -74,5 +79,7 @@ static inline const char *diag_elsewhere(diag_routine routine)
     return object[0] != '\0' ? object : "the program itself";
 }
 /* NOLINTEND(modernize-use-nullptr) */
+
+#endif /* _WIN32 */
 
 #endif

@@ -2,10 +2,14 @@
 /* SPDX-License-Identifier: MIT */
 /* Runs one case of a byte table in a child and compares what it wrote. */
 #ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): syscall */
+/* syscall, program_invocation_short_name */
+#define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
+#include "bytes.h"
 #include "table.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -18,42 +22,10 @@
 /* Deadline of a child: a hang fails the case rather than the whole run. */
 enum { CHILD_SECONDS = 60 };
 
-struct bytes {
-    char *data;
-    size_t size;
-};
+void table_rename(const char *name) { program_invocation_short_name = (char *)name; }
 
-static void put(struct bytes *b, const char *data, size_t size)
-{
-    /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): the C libraries have no memcpy_s */
-    memcpy(b->data + b->size, data, size);
-    b->size += size;
-}
-
-/* expected with NAME and LONG replaced; NULL if out of memory. */
-static struct bytes expand(const char *expected, const char *name)
-{
-    struct bytes b = {NULL, 0};
-    size_t most = strlen(expected) * (strlen(name) + TABLE_LONG_SIZE) + 1;
-
-    b.data = malloc(most);
-    if (b.data == NULL)
-        return b;
-    while (*expected != '\0') {
-        if (strncmp(expected, "NAME", 4) == 0) {
-            put(&b, name, strlen(name));
-            expected += 4;
-        } else if (strncmp(expected, "LONG", 4) == 0) {
-            /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): nor memset_s */
-            memset(b.data + b.size, 'x', TABLE_LONG_SIZE);
-            b.size += TABLE_LONG_SIZE;
-            expected += 4;
-        } else {
-            put(&b, expected++, 1);
-        }
-    }
-    return b;
-}
+/* Every write to a full device fails. */
+int table_failing_descriptor(void) { return open("/dev/full", O_WRONLY); }
 
 /* The whole of a file the child wrote; data NULL if it cannot be read. */
 static struct bytes contents(FILE *file)
@@ -72,65 +44,6 @@ static struct bytes contents(FILE *file)
         b.data = NULL;
     }
     return b;
-}
-
-/* Writes the bytes on stderr as a C string literal would show them, at
- * most limit of them. */
-static void show(const char *label, struct bytes b, size_t limit)
-{
-    size_t i;
-
-    fprintf(stderr, "%s (%zu bytes): \"", label, b.size);
-    for (i = 0; i < b.size && i < limit; i++) {
-        unsigned char c = (unsigned char)b.data[i];
-        if (c == '\n')
-            fputs("\\n", stderr);
-        else if (c == '\\' || c == '"')
-            fprintf(stderr, "\\%c", c);
-        else if (c < 0x20 || c >= 0x7f)
-            fprintf(stderr, "\\x%02x", c);
-        else
-            fputc(c, stderr);
-    }
-    fprintf(stderr, "\"%s\n", b.size > limit ? "..." : "");
-}
-
-/* The bytes of b from byte at on. */
-static struct bytes from(struct bytes b, size_t at)
-{
-    struct bytes rest = {b.data + (at < b.size ? at : b.size), at < b.size ? b.size - at : 0};
-
-    return rest;
-}
-
-/* Shows where the bytes written part from the bytes expected. */
-static void show_difference(struct bytes got, struct bytes want)
-{
-    const size_t shown = 512, context = 32;
-    size_t at = 0;
-
-    while (at < got.size && at < want.size && got.data[at] == want.data[at])
-        at++;
-    if (got.size <= shown && want.size <= shown) {
-        show("wrote", got, shown);
-        show("expected", want, shown);
-        return;
-    }
-    fprintf(stderr, "first difference at byte %zu; from byte %zu on:\n", at,
-            at > context ? at - context : 0);
-    at = at > context ? at - context : 0;
-    show("wrote", from(got, at), 2 * context);
-    show("expected", from(want, at), 2 * context);
-}
-
-static const struct table_case *find(const struct table_case *cases, size_t count, const char *name)
-{
-    size_t i;
-
-    for (i = 0; i < count; i++)
-        if (strcmp(cases[i].name, name) == 0)
-            return &cases[i];
-    return NULL;
 }
 
 /* qemu-i386 7.2 crashes the child of the C library's fork() before it runs
@@ -185,17 +98,16 @@ static int check(const struct table_case *c, int status, struct bytes out, struc
             fprintf(stderr, "%s: the child exited %d, not 0\n", c->name, WEXITSTATUS(status));
         ok = 0;
     }
-    if (out.size != 0) {
-        fprintf(stderr, "%s: standard output is not empty\n", c->name);
-        show("wrote", out, 512);
-        ok = 0;
-    }
-    if (err.size != want.size || memcmp(err.data, want.data, want.size) != 0) {
-        fprintf(stderr, "%s: standard error differs\n", c->name);
-        show_difference(err, want);
-        ok = 0;
-    }
-    return ok;
+    return same_streams(c, out, err, want) && ok;
+}
+
+int table_list(const struct table_case *cases, size_t count)
+{
+    size_t i;
+
+    for (i = 0; i < count; i++)
+        printf("%s\n", cases[i].name);
+    return fflush(stdout) == 0 ? 0 : 1;
 }
 
 int table_main(int argc, char **argv, const struct table_case *cases, size_t count,

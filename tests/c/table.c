@@ -5,7 +5,7 @@
  * bytes on every C library and target. The program lists the table's cases
  * (--list), and tests/c/CMakeLists.txt registers a test for each.
  */
-/* dladdr, program_invocation_short_name */
+/* dladdr */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
@@ -15,15 +15,13 @@
 #include <diag/vwarnx.h>
 
 #include <errno.h>
-#include <fcntl.h>
 #include <stdarg.h>
 #include <stddef.h>
-#include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
-static void warn(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)));
-static void warn_reserved(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)));
+static void warn(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
+static void warn_reserved(const char *fmt, ...) __attribute__((__format__(DIAG_TEST_PRINTF, 1, 2)));
 static void warn_null(int unread, ...);
 
 static void warn(const char *fmt, ...)
@@ -77,6 +75,19 @@ static void many_arguments(void)
          7, 8, 9, 10, -7L, 1LL << 40, 'c', "str", 255u, 8u, 0.25, -1.5, 1.0e10, 0.5);
 }
 
+/* Conversions on which msvcrt's printf family and the C99 one differ; the
+ * literal is checked against the header's format attribute. */
+static void warn_sized(int unused, ...)
+{
+    va_list ap;
+
+    va_start(ap, unused);
+    vwarnx("%zu %hhd %.2Lf %lld", ap);
+    va_end(ap);
+}
+
+static void sized_conversions(void) { warn_sized(0, (size_t)42, 300, 1.5L, -(1LL << 40)); }
+
 static void trailing_newline(void) { warn("line\n"); }
 
 static void long_message(void)
@@ -100,16 +111,17 @@ static void errno_absent(void)
 static void name_each_call(void)
 {
     warn("one");
-    program_invocation_short_name = (char *)"renamed";
+    table_rename("renamed");
     warn("two");
 }
 
-/* Lines to a full device and to a closed descriptor are lost; the next
- * line, once standard error works again, arrives whole. */
+/* Lines to a device that fails every write and to a closed descriptor
+ * are lost; the next line, once standard error works again, arrives
+ * whole. */
 static void failed_writes_then_good(void)
 {
     int saved = dup(STDERR_FILENO);
-    int full = open("/dev/full", O_WRONLY);
+    int full = table_failing_descriptor();
 
     if (saved < 0 || full < 0 || dup2(full, STDERR_FILENO) < 0)
         _exit(125);
@@ -128,6 +140,7 @@ static const struct table_case cases[] = {
     {"reserved_name", reserved_name, "NAME: retrying in 5 s\n"},
     {"many_arguments", many_arguments,
      "NAME: 1 2 3 4 5 6 7 8 9 10|-7 1099511627776 c str ff 10 0.25 -1.5 1.000e+10 0.5\n"},
+    {"sized_conversions", sized_conversions, "NAME: 42 44 1.50 -1099511627776\n"},
     {"trailing_newline", trailing_newline, "NAME: line\n\n"},
     {"long_message", long_message, "NAME: LONG\n"},
     {"errno_absent", errno_absent, "NAME: no file\n"},
@@ -147,12 +160,9 @@ static const char *reached(void)
  * suite registers as its tests when ctest starts; otherwise as table_main. */
 int main(int argc, char **argv)
 {
-    size_t count = sizeof cases / sizeof cases[0], i;
+    size_t count = sizeof cases / sizeof cases[0];
 
-    if (argc == 2 && strcmp(argv[1], "--list") == 0) {
-        for (i = 0; i < count; i++)
-            printf("%s\n", cases[i].name);
-        return fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (argc == 2 && strcmp(argv[1], "--list") == 0)
+        return table_list(cases, count);
     return table_main(argc, argv, cases, count, reached);
 }

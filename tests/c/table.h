@@ -8,6 +8,8 @@
 #ifndef DIAG_TESTS_C_TABLE_H
 #define DIAG_TESTS_C_TABLE_H
 
+#include "printf_format.h"
+
 #include <stddef.h>
 
 /*
@@ -21,6 +23,18 @@ struct table_case {
 };
 
 #define TABLE_LONG_SIZE 65536
+
+/* The platform's forms, beside its runner: renames the program as the
+ * program-name facility sees it, so that it shows name; and opens a
+ * descriptor on which every write fails (-1 if it cannot). */
+void table_rename(const char *name);
+int table_failing_descriptor(void);
+
+/*
+ * Prints the names under which the runner takes the cases, one a line, on
+ * standard output; 0 if it could.
+ */
+int table_list(const struct table_case *cases, size_t count);
 
 /*
  * usage: PROGRAM CASE

@@ -8,6 +8,10 @@
 
 #ifdef DIAG_BREAK
 #define FORMAT "value %y"
+#elif defined(DIAG_SIZED)
+/* Conversions msvcrt's printf family lacks: MinGW's GCC checks the header's
+ * formats as that family unless the attribute says gnu_printf. */
+#define FORMAT "value %zu %hhd %Lf %lld"
 #else
 #define FORMAT "value %d"
 #endif

@@ -24,6 +24,7 @@
 // platform.
 #include "warn.h"
 
+#include "c/emulator_limits.h"
 #include "c/reached.h"
 
 #include <diag/vwarnx.h>
@@ -34,6 +35,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+// How the formatter writes %p of 0x1234 and of a null pointer, which C
+// leaves to it: the build says where it differs from glibc's.
+#ifndef DIAG_TEST_POINTER_1234
+#define DIAG_TEST_POINTER_1234 "0x1234"
+#define DIAG_TEST_POINTER_NULL "(nil)"
+#endif
 
 namespace {
 
@@ -107,8 +115,9 @@ const Case formats[] = {
                      static_cast<void *>(nullptr), 42ULL, static_cast<short>(-1), 2.5L,
                      static_cast<ptrdiff_t>(-5), -2147483647L - 1, "end", -0.0, 4294967295UL);
      },
-     "va: -7 0x1234 9128161956862029837 str 2.750000 4000000000 z -9223372036854775808 (nil) 42 "
-     "-1 2.5 -5 -2147483648 end -0 4294967295\n"},
+     "va: -7 " DIAG_TEST_POINTER_1234 " 9128161956862029837 str 2.750000 4000000000 z "
+     "-9223372036854775808 " DIAG_TEST_POINTER_NULL " 42 -1 2.5 -5 -2147483648 end -0 "
+     "4294967295\n"},
     {"positional_past_registers",
      [] {
          return warn_unchecked("%12$d %11$s %10$lld %9$g %8$d %7$d %6$d %5$d %4$d %3$d %2$d %1$d",
@@ -131,6 +140,10 @@ protected:
 TEST_P(Formats, EveryArgumentReachesTheMessage)
 {
     const Case &c = GetParam();
+#ifdef DIAG_TEST_LIMIT_POSITIONAL
+    if (std::string(c.name).rfind("positional", 0) == 0 && DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_POSITIONAL;
+#endif
     EXPECT_BYTES(c.expected, c.call());
 }
 
