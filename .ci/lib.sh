@@ -71,14 +71,20 @@ ci_build_deps() {
 ci_c_set='^(example|c|shape|target)$'
 
 # ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
-# each, with the fields named (name triplet qemu ...), blank-separated.
+# each, with the fields named (name triplet emulator ...), tab-separated;
+# tools/table reads it. "qemu" is the old name of "emulator".
 ci_platforms() {
-    awk -v fields="$*" '
-        /^#/ || NF == 0 { next }
-        !header { for (i = 1; i <= NF; i++) column[$i] = i; header = 1; next }
-        { n = split(fields, want, " "); line = ""
-          for (i = 1; i <= n; i++) line = line (i > 1 ? " " : "") $column[want[i]]
-          print line }' cmake/platforms.txt
+    local fields=("${@/#qemu/emulator}")
+    tools/table cmake/platforms.txt "${fields[@]}"
+}
+
+# ci_results JUNIT: each test of ctest's JUnit file (--output-junit), its
+# status and its name, tab-separated: run, fail or notrun (skipped).
+ci_results() {
+    awk '/<testcase / {
+            match($0, / name="[^"]*"/); name = substr($0, RSTART + 7, RLENGTH - 8)
+            match($0, / status="[^"]*"/); status = substr($0, RSTART + 9, RLENGTH - 10)
+            print status "\t" name }' "$1"
 }
 
 # ci_workflow PRESET [ARG...]: runs the workflow preset (with cmake's ARGs),

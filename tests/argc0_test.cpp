@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The diag developers
 // SPDX-License-Identifier: MIT
+#include "c/emulator_limits.h"
 #include "capture.h"
 
 #include <sys/wait.h>
@@ -55,8 +56,9 @@ TEST(Vwarnx, ProcessWithoutArgvZeroHasAnEmptyName)
 #ifdef DIAG_TEST_UNDER_VALGRIND
     GTEST_SKIP() << "skipped: valgrind cannot start a program with no argv[0]";
 #endif
-#if defined(DIAG_TEST_EMULATED) && defined(__i386__)
-    GTEST_SKIP() << "skipped: qemu-i386 cannot run a forked child of its guest";
+#ifdef DIAG_TEST_LIMIT_FORK
+    if (DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_FORK;
 #endif
     EXPECT_BYTES(": message\n", run_without_argv(DIAG_TEST_CHILD));
 }

@@ -6,6 +6,7 @@
 #define _GNU_SOURCE /* NOLINT(bugprone-reserved-identifier): glibc's own switch */
 #endif
 #include "bytes.h"
+#include "emulator_limits.h"
 #include "table.h"
 
 #include <errno.h>
@@ -46,16 +47,17 @@ static struct bytes contents(FILE *file)
     return b;
 }
 
-/* qemu-i386 7.2 crashes the child of the C library's fork() before it runs
- * a line; the child of the system call itself runs. The program has one
- * thread, so it needs none of what fork() does around the call. */
+/* Where the emulator cannot run a forked child (qemu-i386 7.2 crashes the
+ * child of the C library's fork() before it runs a line), the child of the
+ * system call itself runs. The program has one thread, so it needs none of
+ * what fork() does around the call. */
 static pid_t fork_child(void)
 {
-#if defined(__i386__) && defined(SYS_fork)
-    return (pid_t)syscall(SYS_fork);
-#else
-    return fork();
+#if defined(DIAG_TEST_LIMIT_FORK) && defined(SYS_fork)
+    if (DIAG_TEST_LIMITS_HOLD)
+        return (pid_t)syscall(SYS_fork);
 #endif
+    return fork();
 }
 
 /* Runs the case in a child writing to out and err; its wait status in

@@ -4,6 +4,8 @@
 
 #include "c/reached.h"
 
+#include "c/emulator_limits.h"
+
 #include <diag/vwarnx.h>
 
 #include <gtest/gtest.h>
@@ -22,18 +24,19 @@
 
 namespace {
 
-#if defined(DIAG_TEST_EMULATED) && defined(__i386__)
-// Under qemu-i386 7.2 a forked child of the guest hangs, or with rseq off
-// crashes, before it runs a line of its own: no case here can run.
-class ForkUnderQemuI386 : public ::testing::Environment {
+#ifdef DIAG_TEST_LIMIT_FORK
+// Where a forked child of the guest cannot run (under qemu-i386 7.2 it
+// hangs, or with rseq off crashes, before it runs a line of its own), no
+// case here can run.
+class ForkLimit : public ::testing::Environment {
     void SetUp() override
     {
-        GTEST_SKIP() << "skipped: qemu-i386 cannot run a forked child of its guest";
+        if (DIAG_TEST_LIMITS_HOLD)
+            GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_FORK;
     }
 };
 // NOLINTNEXTLINE(cert-err58-cpp): gtest owns the environment from here on
-::testing::Environment *const fork_under_qemu_i386 = ::testing::AddGlobalTestEnvironment(
-    new ForkUnderQemuI386);
+::testing::Environment *const fork_limit = ::testing::AddGlobalTestEnvironment(new ForkLimit);
 #endif
 
 void write_all(int fd, const std::string &bytes)

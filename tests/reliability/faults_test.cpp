@@ -6,6 +6,8 @@
 #include "children.h"
 #include "warn.h"
 
+#include "c/emulator_limits.h"
+
 #include <diag/vwarnx.h>
 
 #include <fcntl.h>
@@ -211,16 +213,20 @@ void say_guarded(const char *format, ...)
     va_end(ap);
 }
 
-#if defined(DIAG_TEST_EMULATED) && defined(__arm__)
-// Under qemu-arm the cancellation's unwind skips the caller's cleanup
-// whenever a frame that makes calls of its own lies between the caller and
-// the write: a plain C++ function making the same three stream calls does
-// it too, while a caller that calls vfprintf itself runs its destructor.
-// The rest of the case still holds there.
-constexpr bool caller_cleanup_runs = false;
+// Under some emulators (qemu-arm, for one: cmake/limits.txt) the
+// cancellation's unwind skips the caller's cleanup whenever a frame that
+// makes calls of its own lies between the caller and the write: a plain
+// C++ function making the same three stream calls does it too, while a
+// caller that calls vfprintf itself runs its destructor. The rest of the
+// case still holds there.
+bool caller_cleanup_runs()
+{
+#ifdef DIAG_TEST_LIMIT_CALLER_CLEANUP
+    return !DIAG_TEST_LIMITS_HOLD;
 #else
-constexpr bool caller_cleanup_runs = true;
+    return true;
 #endif
+}
 
 void *blocked_writer(void *)
 {
@@ -235,12 +241,13 @@ void *blocked_writer(void *)
 // held would block every later writer.
 TEST(Reliability, CancelledInTheWriteUnwindsTheCallerAndLeavesTheStreamUsable)
 {
-#if defined(DIAG_TEST_EMULATED) && defined(__PPC__) && !defined(__PPC64__)
+#ifdef DIAG_TEST_LIMIT_CANCEL_UNWIND
     // Under qemu-ppc the unwinder cannot step out of the frame the emulator
     // builds for the cancellation signal, so any program that cancels a
     // thread blocked in write aborts there, with or without us. The s390x
     // and ARM emulators build frames it can step out of.
-    GTEST_SKIP() << "skipped: cancellation inside a system call cannot unwind under qemu-ppc";
+    if (DIAG_TEST_LIMITS_HOLD)
+        GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_CANCEL_UNWIND;
 #endif
     auto child = [](int) -> std::string {
         ScopedProgramName name("rel");
@@ -265,7 +272,7 @@ TEST(Reliability, CancelledInTheWriteUnwindsTheCallerAndLeavesTheStreamUsable)
             return "the cancelled thread did not end";
         if (result != PTHREAD_CANCELED)
             return "the thread was not cancelled: it returned";
-        if (caller_cleanup_runs && !caller_unwound)
+        if (caller_cleanup_runs() && !caller_unwound)
             return "the cancelled thread's C++ caller ran no destructor";
         drain(reader);
         dup2(good, 2);
