@@ -48,7 +48,15 @@ struct Case {
 // Made before any counting starts.
 const std::string sixteen(16, 'm');
 const std::string mebibyte(1 << 20, 'm');
-const std::string decimals = "0." + std::string(30000, '0');
+
+// A conversion whose output no fixed buffer holds, so that the C library's
+// printf allocates a work area for it. glibc keeps the digits on the stack
+// up to 64 KiB: 16 Ki digits on 2.36, which holds them as wide characters,
+// and 64 Ki on 2.41; a million is far past either.
+constexpr int digits = 1 << 20;
+const std::string decimals = "0." + std::string(digits, '0');
+const Case allocating{"decimals past any fixed buffer", Buffering::unbuffered,
+                      [](Writer w) { w("%.*f", digits, 0.0); }, "cost: " + decimals + "\n"};
 
 struct Measured {
     long allocations;
@@ -68,6 +76,21 @@ Measured measure(const Case &c, Writer write)
     return {allocations, bytes};
 }
 
+// The line's allocations through vwarnx equal the inline calls', and its
+// bytes are right; returns the inline calls' count.
+long compare(const Case &c)
+{
+    SCOPED_TRACE(c.label);
+    // Anything the C library sets up once, on the first use of a
+    // conversion, is paid here rather than by either measured call.
+    measure(c, line_inline_without_stand_in);
+    Measured via = measure(c, line_via_vwarnx);
+    Measured inline_calls = measure(c, line_inline_without_stand_in);
+    EXPECT_EQ(inline_calls.allocations, via.allocations);
+    EXPECT_BYTES(c.expected, via.bytes);
+    return inline_calls.allocations;
+}
+
 TEST(Allocations, NoneBeyondTheInlineStreamCalls)
 {
     ScopedProgramName name("cost");
@@ -85,31 +108,22 @@ TEST(Allocations, NoneBeyondTheInlineStreamCalls)
         {"null format", Buffering::unbuffered, [](Writer w) { w(nullptr); }, "cost: \n"},
         {"numbers", Buffering::unbuffered,
          [](Writer w) { w("%d %5.2f %lx %c", -7, 0.5, 255UL, 'z'); }, "cost: -7  0.50 ff z\n"},
-        // A precision this large makes the C library's own printf allocate
-        // a work area: the counts must match, not merely both be zero.
-        {"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 0.0); },
-         "cost: " + decimals + "\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.label);
-        // Anything the C library sets up once, on the first use of a
-        // conversion, is paid here rather than by either measured call.
-        measure(c, line_inline_without_stand_in);
-        Measured via = measure(c, line_via_vwarnx);
-        Measured inline_calls = measure(c, line_inline_without_stand_in);
-        EXPECT_EQ(inline_calls.allocations, via.allocations);
-        EXPECT_BYTES(c.expected, via.bytes);
-    }
+    for (const Case &c : cases)
+        compare(c);
+    // Counts compared where the C library does allocate, not 0 with 0.
+    EXPECT_LT(0, compare(allocating))
+        << "the inline stream calls made no allocation for " << allocating.label
+        << ", so equal counts prove nothing: this C library's printf needs a larger conversion";
 }
 
 // Without this, equal counts of zero would not show that the counter sees
 // the C library's allocations inside a call.
 TEST(Allocations, CounterSeesTheStreamCallsOwnAllocations)
 {
-    Case big{"30000 decimals", Buffering::unbuffered, [](Writer w) { w("%.30000f", 0.0); },
-             "cost: " + decimals + "\n"};
-    EXPECT_LT(0, measure(big, line_inline).allocations)
-        << "this C library's printf made no allocation for a 30000-digit conversion";
+    EXPECT_LT(0, measure(allocating, line_inline).allocations)
+        << "this C library's printf made no allocation for " << allocating.label
+        << ": the counter is not seen to count inside a stream call";
 }
 
 } // namespace
