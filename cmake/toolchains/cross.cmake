@@ -4,6 +4,9 @@
 # variable, or else the environment's): everything else comes from its
 # line. Its programs run under its emulator; a qemu one takes the target's
 # loader and libraries from the cross toolchain's prefix, /usr/TRIPLET.
+# A wine one (a Windows target's) runs every program in a wine prefix of
+# the build's own, with wine's own messages off, finding libdiag.dll
+# through WINEPATH, since the DLL lies in another folder than the programs.
 set(diag_table ${CMAKE_CURRENT_LIST_DIR}/../../tools/table)
 set(diag_platforms ${CMAKE_CURRENT_LIST_DIR}/../platforms.txt)
 if(NOT DIAG_TARGET AND DEFINED ENV{DIAG_TARGET})
@@ -48,9 +51,15 @@ endif()
 set(CMAKE_C_COMPILER ${DIAG_CROSS_CC})
 set(CMAKE_CXX_COMPILER ${DIAG_CROSS_CXX})
 
-find_program(DIAG_CROSS_EMULATOR ${diag_emulator})
+if(diag_system STREQUAL "Windows")
+    set(CMAKE_RC_COMPILER ${diag_triplet}-windres)
+endif()
+
+# Debian's wine64 alone puts wine64 in /usr/lib/wine, not on PATH.
+find_program(DIAG_CROSS_EMULATOR ${diag_emulator} PATHS /usr/lib/wine)
 if(NOT DIAG_CROSS_EMULATOR)
-    message(FATAL_ERROR "${diag_emulator} not found: install the Debian packages ${diag_packages}")
+    message(FATAL_ERROR "${diag_emulator} not found on PATH or in /usr/lib/wine: "
+        "install the Debian packages ${diag_packages}")
 endif()
 set(options)
 if(NOT diag_emulator_options STREQUAL "-")
@@ -60,6 +69,11 @@ if(diag_emulator MATCHES "^qemu-")
     list(PREPEND options -L ${DIAG_CROSS_PREFIX})
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${DIAG_CROSS_EMULATOR} ${options})
+if(diag_emulator MATCHES "^wine")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
+        WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEPATH=${CMAKE_BINARY_DIR}/diag
+        ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
 
 # Libraries, headers and packages come from the target's prefix only, so
 # nothing built for the host is linked in; programs are the host's. Roots
