@@ -4,6 +4,13 @@
 
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +48,29 @@ std::string excerpt(std::string_view bytes, size_t at)
            (from + len < bytes.size() ? "..." : "");
 }
 
+// msvcrt's tmpfile() picks its names in the drive's root, and tests run at
+// once under one wine prefix take each other's; GetTempFileName makes a file
+// of its own.
+std::FILE *scratch()
+{
+#ifdef _WIN32
+    char folder[MAX_PATH + 1], path[MAX_PATH + 1];
+    if (GetTempPathA(sizeof folder, folder) == 0 || GetTempFileNameA(folder, "cap", 0, path) == 0)
+        return nullptr;
+    int fd = _open(path, _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_TRUNC);
+    return fd < 0 ? nullptr : _fdopen(fd, "w+b");
+#else
+    return std::tmpfile();
+#endif
+}
+
 } // namespace
 
 Output capture(const std::function<void()> &body)
 {
-    std::FILE *out = std::tmpfile();
-    std::FILE *err = std::tmpfile();
-    check(out != nullptr && err != nullptr, "tmpfile");
+    std::FILE *out = scratch();
+    std::FILE *err = scratch();
+    check(out != nullptr && err != nullptr, "making the capture files");
     std::fflush(stdout);
     std::fflush(stderr);
     int saved_out = dup(1);
