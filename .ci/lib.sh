@@ -9,6 +9,9 @@ set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 export DEBIAN_FRONTEND=noninteractive
+# The suites run as many tests at once as there are cores: ctest runs one
+# at a time unless told.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # ci_packages SET...: the Debian packages of each set, .ci/packages/SET.
 ci_packages() {
