@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #ifdef _WIN32
-#include <windows.h>
-
-#include <fcntl.h>
-#include <io.h>
+#include "c/scratch_windows.h"
 #endif
 
 #include <algorithm>
@@ -48,16 +45,12 @@ std::string excerpt(std::string_view bytes, size_t at)
            (from + len < bytes.size() ? "..." : "");
 }
 
-// msvcrt's tmpfile() picks its names in the drive's root, and tests run at
-// once under one wine prefix take each other's; GetTempFileName makes a file
-// of its own.
+// On Windows, a file of diag_scratch's rather than tmpfile()'s
+// (c/scratch_windows.h says why).
 std::FILE *scratch()
 {
 #ifdef _WIN32
-    char folder[MAX_PATH + 1], path[MAX_PATH + 1];
-    if (GetTempPathA(sizeof folder, folder) == 0 || GetTempFileNameA(folder, "cap", 0, path) == 0)
-        return nullptr;
-    int fd = _open(path, _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_TRUNC);
+    int fd = diag_scratch();
     return fd < 0 ? nullptr : _fdopen(fd, "w+b");
 #else
     return std::tmpfile();

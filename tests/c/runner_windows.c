@@ -9,6 +9,7 @@
  * stream turns each newline into CR LF and changes nothing else.
  */
 #include "bytes.h"
+#include "scratch_windows.h"
 #include "table.h"
 
 #include <windows.h>
@@ -60,17 +61,6 @@ static struct bytes as_text(struct bytes b)
         t.data[t.size++] = b.data[i];
     }
     return t;
-}
-
-/* A file of its own in the temporary folder, deleted when closed; -1 if
- * it cannot be made. */
-static int scratch(void)
-{
-    char folder[MAX_PATH + 1], path[MAX_PATH + 1];
-
-    if (GetTempPathA(sizeof folder, folder) == 0 || GetTempFileNameA(folder, "tbl", 0, path) == 0)
-        return -1;
-    return _open(path, _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_TRUNC);
 }
 
 /* The whole of the file behind fd; data NULL if it cannot be read. */
@@ -189,8 +179,8 @@ int table_main(int argc, char **argv, const struct table_case *cases, size_t cou
     }
     lines = expand(c->expected, last_part(argv[0]));
     want = text ? as_text(lines) : lines;
-    out = scratch();
-    err = scratch();
+    out = diag_scratch();
+    err = diag_scratch();
     if (lines.data == NULL || want.data == NULL || out < 0 || err < 0) {
         perror("table: setting up the case");
     } else if (run(argv, out, err, &code) == 0) {
