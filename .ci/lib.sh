@@ -75,10 +75,9 @@ ci_c_set='^(example|c|shape|target)$'
 
 # ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
 # each, with the fields named (name triplet emulator ...), tab-separated;
-# tools/table reads it. "qemu" is the old name of "emulator".
+# tools/table reads it.
 ci_platforms() {
-    local fields=("${@/#qemu/emulator}")
-    tools/table cmake/platforms.txt "${fields[@]}"
+    tools/table cmake/platforms.txt "$@"
 }
 
 # ci_results JUNIT: each test of ctest's JUnit file (--output-junit), its
@@ -110,16 +109,10 @@ ci_skipped() {
     tools/skipped "$2" | sed "s/^/$1: skipped /"
 }
 
-# ci_project_version: project()'s VERSION in CMakeLists.txt, where the
-# version stands alone; everything else derives from it.
+# ci_project_version: project()'s VERSION, where the version stands alone;
+# everything else derives from it.
 ci_project_version() {
-    local version
-    version=$(sed -n '/^project(diag/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
-    if [ -z "$version" ]; then
-        echo "ci: no VERSION in CMakeLists.txt's project(diag ...)" >&2
-        return 1
-    fi
-    printf '%s\n' "$version"
+    tools/version
 }
 
 # ci_package_files VERSION PACKAGE MULTIARCH: the files and links of the
