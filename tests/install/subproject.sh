@@ -26,14 +26,16 @@ consume() {
     work=$binary/$name
     rm -rf "$work"
     mkdir -p "$work"
-    "$@" -S "$here/subproject" -B "$work/build" -DDIAG_VIA="$via" \
-        -DCMAKE_INSTALL_LIBDIR="$lib" -DCMAKE_INSTALL_INCLUDEDIR="$include" \
-        -DCMAKE_INSTALL_MANDIR="$man" >"$work/log" 2>&1 &&
-        "$1" --build "$work/build" >>"$work/log" 2>&1 &&
-        "$1" --install "$work/build" --prefix "$work/prefix" >>"$work/log" 2>&1 || {
+    if ! {
+        "$@" -S "$here/subproject" -B "$work/build" -DDIAG_VIA="$via" \
+            -DCMAKE_INSTALL_LIBDIR="$lib" -DCMAKE_INSTALL_INCLUDEDIR="$include" \
+            -DCMAKE_INSTALL_MANDIR="$man" &&
+            "$1" --build "$work/build" &&
+            "$1" --install "$work/build" --prefix "$work/prefix"
+    } >"$work/log" 2>&1; then
         cat "$work/log" >&2
         fail "$via, $name: the consumer did not configure, build and install"
-    }
+    fi
 }
 
 # own PREFIX: PREFIX holds the consumer's program (warn.exe on Windows),
