@@ -1,15 +1,17 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: consumers.sh cmake|pkg-config BUILD WORK TOOLCHAIN CC PKG_CONFIG WINE
+# usage: consumers.sh cmake|pkg-config BUILD WORK TOOLCHAIN TARGET INCLUDEDIR CC PKG_CONFIG WINE
 # Installs BUILD into WORK/prefix, then builds consumer.c against each
 # library as a MinGW user would: through the CMake package (cmake, with
-# the build's TOOLCHAIN file) or through diag.pc (pkg-config, with the C
-# compiler CC). Each program runs under WINE in the build's wine prefix,
-# finding the DLL in the install alone, and must write exactly its two
-# lines, each newline as CR LF since standard error is in text mode.
+# the build's TOOLCHAIN file and its TARGET given in the cache alone, the
+# exported targets held to the header's directory, WORK/prefix/INCLUDEDIR,
+# and a user's DLL beside the programs) or through diag.pc (pkg-config,
+# with the C compiler CC). Each program runs under WINE in the build's
+# wine prefix, finding the DLL in the install alone, and must write exactly
+# its two lines, each newline as CR LF since standard error is in text mode.
 set -eu
-how=$1 build=$2 work=$3 toolchain=$4 cc=$5 pkg_config=$6 wine=$7
+how=$1 build=$2 work=$3 toolchain=$4 target=$5 includedir=$6 cc=$7 pkg_config=$8 wine=$9
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$work/prefix
 
@@ -17,11 +19,15 @@ rm -rf "$work"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 case $how in
 cmake)
-    cmake -S "$here/consumer" -B "$work/build" -G Ninja --toolchain "$toolchain" \
+    # As the toolchain file allows: the target in the cache, none in the
+    # environment, so that its try_compile projects must get it handed on.
+    env -u DIAG_TARGET cmake -S "$here/consumer" -B "$work/build" -G Ninja \
+        --toolchain "$toolchain" -DDIAG_TARGET="$target" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" \
-        -DCMAKE_FIND_ROOT_PATH="$prefix" -DDIAG_TESTS_DIR="$here/.." >"$work/configure.log" ||
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DDIAG_TESTS_DIR="$here/.." \
+        -DDIAG_EXPECTED_INCLUDEDIR="$prefix/$includedir" >"$work/configure.log" 2>&1 ||
         { cat "$work/configure.log"; exit 1; }
-    cmake --build "$work/build"
+    env -u DIAG_TARGET cmake --build "$work/build"
     programs="$work/build/warn_shared.exe $work/build/warn_static.exe"
     ;;
 pkg-config)

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # usage: exports.sh OBJDUMP DLL EXPORTS
 # The DLL's export table holds exactly the names of EXPORTS (one a line,
-# '#' comments), and vwarnx at _vwarnx's address: one routine.
+# '#' comments), and, where they are diag's, vwarnx at _vwarnx's address:
+# one routine. (A user's DLL exports its own names alone.)
 set -eu
 export LC_ALL=C
 objdump=$1 dll=$2 exports=$3
@@ -25,7 +26,8 @@ if [ "$(printf '%s\n' "$found" | cut -d' ' -f1)" != "$want" ]; then
     failed="its exports differ from $exports"
 fi
 at() { printf '%s\n' "$found" | awk -v name="$1" '$1 == name { print $2 }'; }
-if [ -z "$(at _vwarnx)" ] || [ "$(at vwarnx)" != "$(at _vwarnx)" ]; then
+if printf '%s\n' "$want" | grep -qx vwarnx &&
+    { [ -z "$(at _vwarnx)" ] || [ "$(at vwarnx)" != "$(at _vwarnx)" ]; }; then
     failed="${failed:+$failed; }vwarnx is not at _vwarnx's address"
 fi
 if [ -n "$failed" ]; then
