@@ -4,9 +4,10 @@
 # usage: archive_consumers.sh BUILD NAME WORK TOOLCHAIN WINE OBJDUMP DLLTOOL
 #            [MSVC_TARGET CLANG LLD_LINK]
 # Makes BUILD's release archive NAME.zip (packaging/archive.cmake), unpacks
-# it into WORK, a fresh folder, and uses it in a fresh wine prefix as its
-# user would. Each program must write exactly its lines, each newline as
-# CR LF since standard error is in text mode:
+# it into WORK, a fresh folder, where it must hold exactly the files of its
+# layout, and uses it in a fresh wine prefix as its user would. Each
+# program must write exactly its lines, each newline as CR LF since
+# standard error is in text mode:
 # - the MinGW project archive_consumer (with the build's TOOLCHAIN file),
 #   each library through the CMake package and through diag.pc, the DLL
 #   found on wine's PATH (WINEPATH);
@@ -31,6 +32,36 @@ cmake -DDIAG_BUILD="$build" -DDIAG_SOURCE="$source" -DDIAG_NAME="$name" \
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "../$name.zip")
 root=$work/unpacked/$name
+
+# It holds these files, under the folder NAME, and no other (CONFIG: the
+# build's configuration).
+held=$(cd "$work/unpacked" && find . -type f | sed -e "s#^[.]/$name/##" \
+    -e 's#Targets-[a-z]*[.]cmake$#Targets-CONFIG.cmake#' | LC_ALL=C sort)
+layout='bin/libdiag.dll
+include/diag/vwarnx.h
+lib/cmake/diag/diagConfig.cmake
+lib/cmake/diag/diagConfigVersion.cmake
+lib/cmake/diag/diagSharedTargets-CONFIG.cmake
+lib/cmake/diag/diagSharedTargets.cmake
+lib/cmake/diag/diagStaticTargets-CONFIG.cmake
+lib/cmake/diag/diagStaticTargets.cmake
+lib/diag.def
+lib/diag.lib
+lib/libdiag.a
+lib/libdiag.dll.a
+lib/pkgconfig/diag.pc
+share/doc/diag/LICENSE
+share/doc/diag/vwarnx.html'
+if [ "$held" != "$layout" ]; then
+    echo "archive_consumers.sh: $name.zip holds other files than its layout; expected -, found +:" >&2
+    printf '%s\n' "$layout" >"$work/layout.expected"
+    printf '%s\n' "$held" | diff -u "$work/layout.expected" - >&2 || true
+    exit 1
+fi
+if ! grep -qx 'LIBRARY libdiag.dll' "$root/lib/diag.def"; then
+    echo "archive_consumers.sh: $name.zip's diag.def does not name its DLL: LIBRARY libdiag.dll" >&2
+    exit 1
+fi
 WINEDEBUG=-all WINEPREFIX=$work/wine
 export WINEDEBUG WINEPREFIX
 unset WINEPATH
