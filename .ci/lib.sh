@@ -35,7 +35,8 @@ ci_apt_update() {
 }
 
 # ci_install WORD...: installs what is missing of the named sets (.ci/packages)
-# and of the words that name packages (containing ':' or '+', or not a set).
+# and of the words that name packages (containing ':' or '+', or not a set;
+# PACKAGE:ARCH is one of architecture ARCH).
 ci_install() {
     local word list packages=() missing=()
     for word in "$@"; do
@@ -56,6 +57,16 @@ ci_install() {
         echo "ci: missing packages, to be installed as root: ${missing[*]}" >&2
         return 1
     fi
+    # A package of another architecture (wine32:i386) needs that
+    # architecture added to dpkg, and the package lists read again.
+    local arch
+    for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        if [ "$arch" != "$(dpkg --print-architecture)" ] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            dpkg --add-architecture "$arch"
+            unset DIAG_CI_APT_UPDATED
+        fi
+    done
     ci_apt_update
     # Other installs may hold dpkg's lock for a while; wait for them.
     apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

@@ -14,6 +14,13 @@
  * msvcrt's: formats are checked as gnu_printf. */
 #define DIAG_EXPORT_
 #define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__gnu_printf__, fmt, args)))
+#elif defined(_WIN32) && defined(__clang__)
+/* clang for Windows, of MinGW's ABI or Microsoft's (-fms-compatibility,
+ * _MSC_VER): exports and calls as above, and formats checked by clang's
+ * printf, which each mode knows. Visibility is a GCC and ELF notion,
+ * which Microsoft's mode has no use for. */
+#define DIAG_EXPORT_
+#define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__printf__, fmt, args)))
 #elif defined(__GNUC__) || defined(__clang__)
 #define DIAG_EXPORT_ __attribute__((__visibility__("default")))
 #define DIAG_PRINTF_(fmt, args) __attribute__((__format__(__printf__, fmt, args)))

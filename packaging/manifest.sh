@@ -12,7 +12,7 @@
 # Prints the files and links of manifest.txt (beside this script) that
 # match, one a line, sorted: "f PATH" or "l PATH -> TARGET". VERSION is
 # project()'s VERSION; each NAME=VALUE gives one of the manifest's
-# directories (bindir, libdir, includedir, mandir) or the configuration
+# directories (bindir, libdir, includedir, mandir, docdir) or the configuration
 # (config).
 set -eu
 here=$(dirname "$0")

@@ -53,6 +53,10 @@ set(CMAKE_CXX_COMPILER ${DIAG_CROSS_CXX})
 
 if(diag_system STREQUAL "Windows")
     set(CMAKE_RC_COMPILER ${diag_triplet}-windres)
+    # g++ for i686 (DWARF-2 unwinding) links libgcc as libgcc_s_dw2-1.dll,
+    # which is on no Windows system: programs take it from its archive, as
+    # x86-64's driver does by default, and need only the system's DLLs.
+    set(CMAKE_EXE_LINKER_FLAGS_INIT -static-libgcc)
 endif()
 
 # Debian's wine64 alone puts wine64 in /usr/lib/wine, not on PATH.

@@ -5,8 +5,11 @@
  * DIAG_TEST_SHARED says the program links libdiag.dll, and the routine
  * must lie in a module of that name; otherwise it links libdiag.a, and the
  * routine must lie in the program's own module. A call through the import
- * library lands first on the program's thunk, "jmp *slot(%rip)": the
- * routine is where the slot points.
+ * library lands first on the program's thunk, an indirect jump through
+ * the import slot: the routine is where the slot points. The jump names
+ * its slot as the machine the program is built for addresses data:
+ * x86-64 relative to the next instruction, "jmp *slot(%rip)", and i386 by
+ * its absolute address, "jmp *slot".
  */
 #ifndef DIAG_TESTS_C_REACHED_WINDOWS_H
 #define DIAG_TESTS_C_REACHED_WINDOWS_H
@@ -25,15 +28,26 @@ typedef void (*diag_routine)(const char *, va_list);
 static inline const void *diag_target_of(diag_routine routine)
 {
     const unsigned char *code;
-    int offset;
+    const unsigned char *slot;
     const void *target;
 
     /* ISO C converts no function pointer to an object pointer: copy it. */
     memcpy(&code, &routine, sizeof code);
     if (code[0] != 0xff || code[1] != 0x25)
         return code;
-    memcpy(&offset, code + 2, sizeof offset);
-    memcpy(&target, code + 6 + offset, sizeof target);
+#if defined(__x86_64__) || defined(_M_X64)
+    {
+        int offset;
+
+        memcpy(&offset, code + 2, sizeof offset);
+        slot = code + 6 + offset;
+    }
+#elif defined(__i386__) || defined(_M_IX86)
+    memcpy(&slot, code + 2, sizeof slot);
+#else
+#error "the import thunk of this machine is not known here"
+#endif
+    memcpy(&target, slot, sizeof target);
     return target;
 }
 

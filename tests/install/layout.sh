@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: layout.sh [--manifest FILE ROOT] [--windows BINDIR] PREFIX VERSION LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
+# usage: layout.sh [--manifest FILE ROOT] [--windows BINDIR DOCDIR] PREFIX VERSION LIBDIR INCLUDEDIR MANDIR [COMPONENT [KINDS]]
 # The files and links of the install in PREFIX are exactly the ones
 # packaging/manifest.txt lists for diag VERSION (project()'s). COMPONENT is
 # all (the default), Runtime or Development; KINDS (words, default
@@ -10,22 +10,22 @@
 # once: an uninstall by it must take away all it put there. (ROOT is
 # PREFIX for cmake --install --prefix, and / for an install with DESTDIR,
 # which the list leaves out.) --windows: the install is a Windows one,
-# whose DLL lies in BINDIR.
+# whose DLL lies in BINDIR and its licence and HTML manual in DOCDIR.
 set -eu
-install_manifest='' system=Linux bindir=''
+install_manifest='' system=Linux bindir='' docdir=''
 if [ "${1-}" = --manifest ]; then
     install_manifest=$2 manifest_root=${3%/}/
     shift 3
 fi
 if [ "${1-}" = --windows ]; then
-    system=Windows bindir=$2
-    shift 2
+    system=Windows bindir=$2 docdir=$3
+    shift 3
 fi
 where=$1 version=$2 lib=$3 include=$4 man=$5 component=${6-all} kinds=${7-shared static}
 manifest=$(dirname "$0")/../../packaging/manifest.sh
 
 expected=$("$manifest" "$version" --component "$component" --kinds "$kinds" --system "$system" \
-    ${bindir:+bindir="$bindir"} libdir="$lib" includedir="$include" mandir="$man" config=CONFIG) || exit 2
+    ${bindir:+bindir="$bindir"} ${docdir:+docdir="$docdir"} libdir="$lib" includedir="$include" mandir="$man" config=CONFIG) || exit 2
 
 [ -d "$where" ] || { echo "layout.sh: no install at $where" >&2; exit 1; }
 listing=$(cd "$where" && find . ! -type d -printf '%y %P -> %l\n' | sed 's/ -> $//')

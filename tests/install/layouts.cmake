@@ -10,7 +10,7 @@
 function(diag_layout_tests name work)
     set(system)
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-        set(system --windows ${CMAKE_INSTALL_BINDIR})
+        set(system --windows ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DOCDIR})
     endif()
     string(REPLACE ";" " " kinds "${DIAG_KINDS}")
     foreach(component IN LISTS ARGN)
