@@ -13,20 +13,6 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
-# Under wine, loaded, a program now and then ends with status 1 before it
-# has written a byte, not started at all: a start's failure, not the
-# program's, which is tried once more and said.
-case " $* " in
-*/wine.sh\ *)
-    if [ "$status" -eq 1 ] && [ ! -s "$work/stdout" ] && [ ! -s "$work/stderr" ] &&
-        [ -s "$expected" ]; then
-        echo "expect_output.sh: wine retry: $* ended with status 1 having written nothing;" \
-            "running it once more" >&2
-        status=0
-        "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
-    fi
-    ;;
-esac
 failed=
 [ "$status" -eq 0 ] || failed="it exited $status, not 0"
 cmp -s "$expected" "$work/stderr" || failed="${failed:+$failed; }its standard error differs from $expected"
