@@ -6,7 +6,8 @@
 # loader and libraries from the cross toolchain's prefix, /usr/TRIPLET.
 # A wine one (a Windows target's) runs every program in a wine prefix of
 # the build's own, with wine's own messages off, finding libdiag.dll
-# through WINEPATH, since the DLL lies in another folder than the programs.
+# through WINEPATH, since the DLL lies in another folder than the programs,
+# and with the prefix's server kept up between programs (wine.sh).
 set(diag_table ${CMAKE_CURRENT_LIST_DIR}/../../tools/table)
 set(diag_platforms ${CMAKE_CURRENT_LIST_DIR}/../platforms.txt)
 if(NOT DIAG_TARGET AND DEFINED ENV{DIAG_TARGET})
@@ -74,9 +75,15 @@ if(diag_emulator MATCHES "^qemu-")
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${DIAG_CROSS_EMULATOR} ${options})
 if(diag_emulator MATCHES "^wine")
+    find_program(DIAG_WINESERVER wineserver PATHS /usr/lib/wine)
+    if(NOT DIAG_WINESERVER)
+        message(FATAL_ERROR "wineserver not found on PATH or in /usr/lib/wine: "
+            "install the Debian packages ${diag_packages}")
+    endif()
+    set(DIAG_WINE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
         WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEPATH=${CMAKE_BINARY_DIR}/diag
-        ${CMAKE_CROSSCOMPILING_EMULATOR})
+        ${DIAG_WINE_SCRIPT} ${DIAG_WINESERVER} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
 # Libraries, headers and packages come from the target's prefix only, so

@@ -1,17 +1,18 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: consumers.sh cmake|pkg-config BUILD WORK TOOLCHAIN TARGET INCLUDEDIR CC PKG_CONFIG WINE
+# usage: consumers.sh cmake|pkg-config BUILD WORK TOOLCHAIN TARGET INCLUDEDIR CC PKG_CONFIG WINE...
 # Installs BUILD into WORK/prefix, then builds consumer.c against each
 # library as a MinGW user would: through the CMake package (cmake, with
 # the build's TOOLCHAIN file and its TARGET given in the cache alone, the
 # exported targets held to the header's directory, WORK/prefix/INCLUDEDIR,
 # and a user's DLL beside the programs) or through diag.pc (pkg-config,
-# with the C compiler CC). Each program runs under WINE in the build's
+# with the C compiler CC). Each program runs under WINE (a command) in the build's
 # wine prefix, finding the DLL in the install alone, and must write exactly
 # its two lines, each newline as CR LF since standard error is in text mode.
 set -eu
-how=$1 build=$2 work=$3 toolchain=$4 target=$5 includedir=$6 cc=$7 pkg_config=$8 wine=$9
+how=$1 build=$2 work=$3 toolchain=$4 target=$5 includedir=$6 cc=$7 pkg_config=$8
+shift 8
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$work/prefix
 
@@ -59,5 +60,5 @@ for program in $programs; do
     name=$(basename "$program")
     printf '%s: disk 93%% full\r\n%s: retrying in 5 s\r\n' "$name" "$name" >"$program.expected"
     "$here/../expect_output.sh" "$program.expected" env WINEDEBUG=-all \
-        WINEPREFIX="$build/wine" WINEPATH="$prefix/bin" "$wine" "$program"
+        WINEPREFIX="$build/wine" WINEPATH="$prefix/bin" "$@" "$program"
 done

@@ -16,6 +16,19 @@ lines=8 most=3
 status=0 trace=$(mktemp) out=$(mktemp)
 trap 'rm -f "$trace" "$out"' EXIT
 
+# The emulator with wine's file trace on, in place of its WINEDEBUG.
+traced=()
+for word in "${emulator[@]}"; do
+    case $word in
+    WINEDEBUG=*) traced+=(WINEDEBUG=+pid,trace+file) ;;
+    *) traced+=("$word") ;;
+    esac
+done
+if [[ " ${traced[*]} " != *" WINEDEBUG=+pid,trace+file "* ]]; then
+    echo "writes.sh: the emulator sets no WINEDEBUG to turn the trace on in: ${emulator[*]}" >&2
+    exit 2
+fi
+
 printf '%-8s %-7s %-6s %5s  %s\n' target buffering mode size writes/line
 for buffering in started none line full; do
     for mode in binary text; do
@@ -25,10 +38,8 @@ for buffering in started none line full; do
         largest=4095
         [ $mode = text ] && largest=2047
         for size in 16 1024 $largest; do
-            # The emulator's last word is wine; the trace setting comes after
-            # the emulator's own WINEDEBUG=-all and so wins.
-            "${emulator[@]:0:${#emulator[@]}-1}" WINEDEBUG=+pid,trace+file "${emulator[-1]}" \
-                "$program" "$target" "$buffering" "$mode" "$size" "$lines" >"$out" 2>"$trace"
+            "${traced[@]}" "$program" "$target" "$buffering" "$mode" "$size" "$lines" \
+                >"$out" 2>"$trace"
             code=$?
             read -r pid handle _ < <(tr -d '\r' <"$out")
             if [ $code -ne 0 ] || [ -z "${handle:-}" ]; then
