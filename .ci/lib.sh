@@ -90,6 +90,19 @@ ci_results() {
             print status "\t" name }' "$1"
 }
 
+# ci_all_failed JUNIT: every test of ctest's JUnit file failed, and it
+# has one at least; if not, lists each with its status, and fails. A test
+# that passed or was skipped is one the limit does not hold for.
+ci_all_failed() {
+    local results
+    results=$(ci_results "$1") || return
+    if [ -n "$results" ] && ! cut -f1 <<<"$results" | grep -vqx fail; then
+        return 0
+    fi
+    printf '%s\n' "${results:-(no test)}" >&2
+    return 1
+}
+
 # ci_workflow PRESET [ARG...]: runs the workflow preset (with cmake's ARGs),
 # then lists the tests it skipped, each with its reason.
 ci_workflow() {
