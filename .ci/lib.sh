@@ -94,11 +94,13 @@ ci_results() {
 # has one at least; if not, lists each with its status, and fails. A test
 # that passed or was skipped is one the limit does not hold for.
 ci_all_failed() {
-    local results
+    local results status all=yes
     results=$(ci_results "$1") || return
-    if [ -n "$results" ] && ! cut -f1 <<<"$results" | grep -vqx fail; then
-        return 0
-    fi
+    [ -n "$results" ] || all=no
+    while IFS=$'\t' read -r status _; do
+        [ "$status" = fail ] || all=no
+    done <<<"$results"
+    [ "$all" = no ] || return 0
     printf '%s\n' "${results:-(no test)}" >&2
     return 1
 }
