@@ -10,9 +10,9 @@
 # registered there. Namespaces made inside it, as sbuild's, find the
 # registrations there. The F flag of Debian's qemu-user-static formats
 # opens the interpreter now, so it need not exist in the chroot. Status
-# 125 says the kernel refused the private binfmt_misc (the mount's own
-# message on standard error); any other failure is the command's, or the
-# namespace's made wrong.
+# 125 says the kernel refused the private binfmt_misc (mount's status 32
+# and its message, on standard error, say so); any other failure is the
+# command's, or the namespace's made wrong.
 with_binfmt() {
     local dir rw go_r go_w pid map status=0 qemus=()
     for platform in "${suite_platforms[@]}"; do
@@ -38,7 +38,18 @@ with_binfmt() {
             exit 1
         fi
         exec 3<&-
-        mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || exit 125
+        # The kernel refuses: mount fails (32) with EPERM, or knows no
+        # binfmt_misc. Any other failure is not that.
+        status=0
+        refusal=$(mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>&1) || status=$?
+        if [ "$status" != 0 ]; then
+            echo "$refusal" >&2
+            if [ "$status" = 32 ] && grep -qiE "permission denied|not permitted|unknown filesystem type" <<<"$refusal"; then
+                exit 125
+            fi
+            echo "with_binfmt: mount failed (status $status), not for the kernel refusing it" >&2
+            exit 1
+        fi
         for qemu in $0; do
             update-binfmts --enable "$qemu" || { echo "with_binfmt: update-binfmts --enable $qemu failed" >&2; exit 1; }
         done
