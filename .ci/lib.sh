@@ -100,6 +100,21 @@ ci_results() {
             print status "\t" name }' "$1"
 }
 
+# ci_all_failed JUNIT: every test of ctest's JUnit file failed, and it
+# has one at least; if not, lists each with its status, and fails. A test
+# that passed or was skipped is one the limit does not hold for.
+ci_all_failed() {
+    local results status all=yes
+    results=$(ci_results "$1") || return
+    [ -n "$results" ] || all=no
+    while IFS=$'\t' read -r status _; do
+        [ "$status" = fail ] || all=no
+    done <<<"$results"
+    [ "$all" = no ] || return 0
+    printf '%s\n' "${results:-(no test)}" >&2
+    return 1
+}
+
 # ci_workflow PRESET [ARG...]: runs the workflow preset (with cmake's ARGs),
 # then lists the tests it skipped, each with its reason.
 ci_workflow() {
