@@ -33,9 +33,12 @@ expected=$(sed -e '/^#/d' -e '/^$/d' "$exports" | LC_ALL=C sort | tr '\n' ' ')
 
 # The defined names that other objects see, one a line: the archive member
 # ("-" in a shared library), name, type, binding, section and value. A
-# dynamic symbol's version (name@@VERSION) is not part of its name.
+# dynamic symbol's version (name@@VERSION) is not part of its name, nor
+# is what the ABI adds after the visibility in brackets (alpha's
+# "[STD GPLOAD]") a field.
 syms=$(printf '%s\n' "$table" | awk '
     /^File: / { member = $2; next }
+    { sub(/ \[[^]]*\] /, " ") }
     $1 ~ /^[0-9]+:$/ && NF >= 8 && $7 != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
         name = $8; sub(/@.*/, "", name)
         print (member == "" ? "-" : member), name, $4, $5, $7, $3 }')
