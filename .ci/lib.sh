@@ -83,6 +83,10 @@ ci_build_deps() {
 # less than the whole suite.
 # shellcheck disable=SC2034 # read by the legs
 ci_c_set='^(example|c|shape|target)$'
+# The tests that run no program of the target, only checks of its files
+# (exports, needed libraries, ELF facts): all a "build" target runs.
+# shellcheck disable=SC2034 # read by the legs
+ci_build_set='^(shape[.](symbols|needed)[.].*|target[.](shared|static)[.]elf_facts)$'
 
 # ci_platforms FIELD...: the cross targets of cmake/platforms.txt, one line
 # each, with the fields named (name triplet emulator ...), tab-separated;

@@ -28,7 +28,8 @@ TEST(Linkage, AliasAndDefinitionAreOneRoutine)
     // distinct declarations to false.
     void (*volatile alias)(const char *, va_list) = &vwarnx;
     void (*volatile definition)(const char *, va_list) = &_vwarnx;
-    EXPECT_EQ(reinterpret_cast<void *>(alias), reinterpret_cast<void *>(definition));
+    EXPECT_TRUE(diag_same_routine(alias, definition))
+        << "vwarnx and _vwarnx are different functions";
 }
 
 TEST(Linkage, VwarnxResolvesIntoThisLibrary)
@@ -37,7 +38,7 @@ TEST(Linkage, VwarnxResolvesIntoThisLibrary)
         ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
 #ifdef DIAG_TEST_SHARED
     // The two names share one address, so either may be the one reported.
-    Dl_info info = where(reinterpret_cast<void *>(&vwarnx));
+    Dl_info info = where(diag_landing(vwarnx));
     ASSERT_NE(nullptr, info.dli_sname);
     std::string symbol = info.dli_sname;
     EXPECT_TRUE(symbol == "vwarnx" || symbol == "_vwarnx") << symbol;

@@ -4,7 +4,29 @@
 # glibc, set otherwise by a toolchain file before this runs (musl's does,
 # cmake/toolchains/x86_64-linux-musl.cmake).
 set(DIAG_CXX_RUNTIME ON CACHE BOOL "The target has a C++ runtime for the GoogleTest programs")
-set(DIAG_LIBC_SONAME libc.so.6 CACHE STRING "SONAME of the C library the shared library needs")
+# The C library's SONAME is the toolchain's, not assumed (glibc's is
+# libc.so.6 on most targets, libc.so.6.1 on alpha): the NEEDED entry of a
+# program the build's C compiler links, read once (an ELF one: Windows
+# has its own check of what the DLL needs).
+if(NOT WIN32 AND NOT DEFINED CACHE{DIAG_LIBC_SONAME})
+    set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/diag_libc_soname)
+    file(WRITE ${probe}/probe.c "int main(void) { return 0; }\n")
+    try_compile(linked ${probe}/build ${probe}/probe.c
+        COPY_FILE ${probe}/probe${CMAKE_EXECUTABLE_SUFFIX} COPY_FILE_ERROR error OUTPUT_VARIABLE output)
+    set(soname)
+    if(linked AND NOT error)
+        execute_process(COMMAND ${CMAKE_READELF} -d ${probe}/probe${CMAKE_EXECUTABLE_SUFFIX}
+            OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+        string(REGEX MATCH "\\(NEEDED\\)[^\n]*\\[(libc[.]so[^]]*)\\]" found "${dynamic}")
+        set(soname ${CMAKE_MATCH_1})
+    endif()
+    if(NOT soname)
+        message(FATAL_ERROR "cannot tell the C library's SONAME: a program linked by "
+            "${CMAKE_C_COMPILER} needs no libc.so* (${error}); set DIAG_LIBC_SONAME\n${output}")
+    endif()
+    message(STATUS "The C library's SONAME: ${soname}")
+    set(DIAG_LIBC_SONAME ${soname} CACHE STRING "SONAME of the C library the shared library needs")
+endif()
 set(DIAG_LIBC_STARTUP_EXPORTS "" CACHE STRING
     "Names the C library's start-up objects (crti.o) make every shared library export")
 set(interpreter "")

@@ -3,6 +3,8 @@
 // vwarnx is unversioned and binds process-wide: a shared library that calls
 // vwarnx and links the C library alone (which has a vwarnx of its own)
 // reaches this library's routine once the program links libdiag.
+#include "c/reached.h"
+
 #include "capture.h"
 #include "other.h"
 #include "warn.h"
@@ -26,10 +28,12 @@ std::string object_of(const void *address)
 
 TEST(Binding, AnotherLibrarysVwarnxIsOurs)
 {
-    const void *theirs = reinterpret_cast<const void *>(other_vwarnx());
-    const void *ours = reinterpret_cast<const void *>(&_vwarnx);
-    EXPECT_EQ(ours, theirs) << "the other library's vwarnx lies in " << object_of(theirs)
-                            << ", ours in " << object_of(ours);
+    warn_routine other = other_vwarnx();
+    const void *theirs = diag_landing(other);
+    const void *ours = diag_landing(_vwarnx);
+    EXPECT_TRUE(diag_same_routine(other, _vwarnx))
+        << "the other library's vwarnx lies in " << object_of(theirs) << ", ours in "
+        << object_of(ours);
 #ifdef DIAG_TEST_SHARED
     std::string object = object_of(theirs);
     std::string soname = "/" DIAG_TEST_SONAME;

@@ -5,9 +5,9 @@
  * proves the calls reach diag's routine and not the host C library's
  * vwarnx, which writes the same bytes.
  */
-#ifndef _GNU_SOURCE
-#define _GNU_SOURCE /* dladdr */
-#endif
+/* Where the calls land, a program built without PIE's stubs followed. */
+#include "../c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <dlfcn.h>
@@ -50,22 +50,23 @@ static const void *object_of(const void *address)
 int main(void)
 {
     /* Read through volatile: the compiler may fold a comparison of two
-     * declarations; copied out because C has no function-to-data cast. */
+     * declarations. Compared as functions (diag_same_routine): where a
+     * function's address is a descriptor (hppa's plabels), each name may
+     * have its own. Copied out for dladdr, as C has no function-to-data
+     * cast. */
     void (*volatile alias)(const char *, va_list) = vwarnx;
     void (*volatile definition)(const char *, va_list) = _vwarnx;
     const char *(*volatile name)(void) = _getprogname;
-    void (*alias_copy)(const char *, va_list) = alias;
-    void (*definition_copy)(const char *, va_list) = definition;
     const char *(*name_copy)(void) = name;
-    const void *alias_at, *definition_at, *name_at;
+    const void *alias_at, *name_at;
 
-    memcpy(&alias_at, &alias_copy, sizeof alias_at);
-    memcpy(&definition_at, &definition_copy, sizeof definition_at);
-    memcpy(&name_at, &name_copy, sizeof name_at);
-    if (alias_at != definition_at) {
-        puts("vwarnx and _vwarnx are at different addresses");
+    if (!diag_same_routine(alias, definition)) {
+        puts("vwarnx and _vwarnx are different functions");
         return 1;
     }
+    alias_at = diag_landing(alias);
+    memcpy(&name_at, &name_copy, sizeof name_at);
+    name_at = diag_landing_at(name_at);
     if (object_of(alias_at) == NULL || object_of(alias_at) != object_of(name_at)) {
         puts("vwarnx does not resolve into the object that holds _getprogname");
         return 1;

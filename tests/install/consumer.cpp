@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A C++ program built against an installed diag: the header's C linkage
 // holds from C++, and the calls reach diag's routine, not the host's.
+// Where the calls land, a program built without PIE's stubs followed.
+#include "../c/reached.h"
+
 #include <diag/vwarnx.h>
 
 #include <dlfcn.h>
@@ -42,15 +45,17 @@ const void *object_of(const void *address)
 
 int main()
 {
-    // Through volatile, so the compiler cannot fold the comparison.
+    // Through volatile, so the compiler cannot fold the comparison. Compared
+    // as functions (diag_same_routine): where an address is a descriptor
+    // (hppa's plabels), each name may have its own.
     void (*volatile alias)(const char *, std::va_list) = &vwarnx;
     void (*volatile definition)(const char *, std::va_list) = &_vwarnx;
     const char *(*volatile name)() = &_getprogname;
-    const void *alias_at = reinterpret_cast<const void *>(alias);
-    const void *name_at = reinterpret_cast<const void *>(name);
+    const void *alias_at = diag_landing(alias);
+    const void *name_at = diag_landing_at(reinterpret_cast<const void *>(name));
 
-    if (alias_at != reinterpret_cast<const void *>(definition)) {
-        std::puts("vwarnx and _vwarnx are at different addresses");
+    if (!diag_same_routine(alias, definition)) {
+        std::puts("vwarnx and _vwarnx are different functions");
         return 1;
     }
     if (object_of(alias_at) == nullptr || object_of(alias_at) != object_of(name_at)) {
