@@ -2,7 +2,6 @@
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
 # usage: symbols.sh READELF LIBRARY archive|shared|aliases EXPORTS [NAME...]
-# (READELF may be the nm beside it: .ci/chroot names nm.)
 # _vwarnx must be a global function and vwarnx a weak one, each defined
 # once, at the same value in the same section. The kinds are read as the
 # ELF symbol table gives them (type, binding, section), never as nm's
@@ -20,10 +19,6 @@
 set -eu
 readelf=$1 lib=$2 kind=$3 exports=$4
 shift 4
-# A caller that names the nm of a set of binutils gets its readelf.
-case $readelf in
-nm | *-nm) readelf=${readelf%nm}readelf ;;
-esac
 also="$*"
 
 fail() { printf 'symbols.sh: %s: %s\n' "$lib" "$1" >&2; printf '%s\n' "$syms" >&2; exit 1; }
