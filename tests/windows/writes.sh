@@ -20,7 +20,7 @@ trap 'rm -f "$trace" "$out"' EXIT
 traced=()
 for word in "${emulator[@]}"; do
     case $word in
-    WINEDEBUG=*) traced+=(WINEDEBUG=+pid,trace+file) ;;
+    WINEDEBUG=*) traced+=("WINEDEBUG=+pid,trace+file") ;;
     *) traced+=("$word") ;;
     esac
 done
