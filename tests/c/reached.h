@@ -68,6 +68,7 @@ static inline int diag_is_the_library(const char *object)
  * defines the name. */
 static inline const void *diag_landing_at(const void *address)
 {
+#ifdef __GLIBC__
     Dl_info info;
     const ElfW(Sym) *symbol = NULL;
     /* NOLINTNEXTLINE(google-readability-casting): C includes it too */
@@ -77,6 +78,8 @@ static inline const void *diag_landing_at(const void *address)
         if (bound != NULL)
             return bound;
     }
+#endif
+    /* musl has no dladdr1; its programs (x86-64's) are built with PIE. */
     return address;
 }
 
