@@ -23,8 +23,20 @@ also="$*"
 
 fail() { printf 'symbols.sh: %s: %s\n' "$lib" "$1" >&2; printf '%s\n' "$syms" >&2; exit 1; }
 
+# An archive built for link-time optimisation holds members of the
+# compiler's own code (clang's bitcode, gcc's slim objects), whose names
+# only the binutils' plugin reads: readelf passes over those members, and
+# the nm beside it gives the names the archive defines.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 case $kind in
-archive | aliases) table=$("$readelf" -sW "$lib") ;;
+archive | aliases)
+    table=$("$readelf" -sW "$lib" 2>"$errors") ||
+        if grep -qv 'This is a LLVM bitcode file' "$errors"; then
+            cat "$errors" >&2
+            exit 2
+        fi
+    ;;
 shared) table=$("$readelf" --dyn-syms -W "$lib") ;;
 *) echo "symbols.sh: kind must be archive, shared or aliases, not '$kind'" >&2; exit 2 ;;
 esac
@@ -62,8 +74,13 @@ tab=$(printf '\t')
 # per program, DW.ref.*): only a C or C++ identifier can clash with a
 # program's.
 [ "$kind" = shared ] || also=
-defined=$(printf '%s\n' "$syms" | awk -v also=" $also " -v kind="$kind" '
-    index(also, " " $2 " ") == 0 && (kind == "shared" ? $5 != "ABS" : $2 ~ /^[A-Za-z_][A-Za-z0-9_]*$/) { print $2 }' |
+if [ "$kind" = shared ]; then
+    names=$(printf '%s\n' "$syms" | awk '$5 != "ABS" { print $2 }')
+else
+    names=$("${readelf%readelf}nm" -g --defined-only -P "$lib" | awk '!/:$/ { print $1 }')
+fi
+defined=$(printf '%s\n' "$names" | awk -v also=" $also " -v kind="$kind" '
+    index(also, " " $1 " ") == 0 && (kind == "shared" || $1 ~ /^[A-Za-z_][A-Za-z0-9_]*$/) { print $1 }' |
     LC_ALL=C sort -u | tr '\n' ' ')
 if [ "$defined" != "$expected" ]; then
     case $kind in
