@@ -14,7 +14,7 @@
  */
 #include <diag/vwarnx.h>
 
-#include "../c/scratch_windows.h"
+#include "child.h"
 
 #include <windows.h>
 
@@ -121,12 +121,9 @@ static int check(const char *got, size_t size, const char *prefix)
 
 int main(int argc, char **argv)
 {
-    SECURITY_ATTRIBUTES inherited = {sizeof inherited, NULL, TRUE};
-    STARTUPINFOA start;
     PROCESS_INFORMATION process;
-    HANDLE target = INVALID_HANDLE_VALUE, reader = NULL;
+    HANDLE target, reader = NULL;
     char command[2 * MAX_PATH], prefix[MAX_PATH + 3], *got;
-    const char *name;
     size_t room, size = 0;
     DWORD code = 1, n;
     int fd = -1;
@@ -138,38 +135,20 @@ int main(int argc, char **argv)
     if (argc == 4)
         return child(argv[2]);
 
-    if (strcmp(argv[1], "pipe") == 0) {
-        if (!CreatePipe(&reader, &target, &inherited, 0))
-            target = INVALID_HANDLE_VALUE;
-        else
-            SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    } else if (strcmp(argv[1], "file") == 0 && (fd = diag_scratch()) >= 0) {
-        if (!DuplicateHandle(GetCurrentProcess(), (HANDLE)_get_osfhandle(fd), GetCurrentProcess(),
-                             &target, 0, TRUE, DUPLICATE_SAME_ACCESS))
-            target = INVALID_HANDLE_VALUE;
-    }
-    if (target == INVALID_HANDLE_VALUE) {
-        fprintf(stderr, "pieces: no %s to write on (error %lu)\n", argv[1], GetLastError());
+    target = child_target("pieces", argv[1], &fd, &reader);
+    if (target == INVALID_HANDLE_VALUE)
         return 1;
-    }
-    name = strrchr(_pgmptr, '\\') != NULL ? strrchr(_pgmptr, '\\') + 1 : _pgmptr;
-    snprintf(prefix, sizeof prefix, "%s: ", name);
+    snprintf(prefix, sizeof prefix, "%s: ", child_name());
     /* Twice what the lines make: more would be stray bytes too. */
     room = 2 * (size_t)THREADS * LINES * (strlen(prefix) + 10 + sizeof tail);
     got = malloc(room);
-    memset(&start, 0, sizeof start);
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    start.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    start.hStdError = target;
-    snprintf(command, sizeof command, "\"%s\" %s %s child", _pgmptr, argv[1], argv[2]);
-    fflush(stdout);
-    if (got == NULL ||
-        !CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &start, &process)) {
-        fprintf(stderr, "pieces: starting the child: error %lu\n", GetLastError());
+    if (got == NULL) {
+        fprintf(stderr, "pieces: no room for %lu bytes\n", (unsigned long)room);
         return 1;
     }
+    snprintf(command, sizeof command, "\"%s\" %s %s child", _pgmptr, argv[1], argv[2]);
+    if (child_start("pieces", command, target, &process) != 0)
+        return 1;
     CloseHandle(target);
     if (reader != NULL)
         while (size < room && ReadFile(reader, got + size, (DWORD)(room - size), &n, NULL) && n > 0)

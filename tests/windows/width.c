@@ -13,7 +13,7 @@
  */
 #include <diag/vwarnx.h>
 
-#include "../c/scratch_windows.h"
+#include "child.h"
 
 #include <windows.h>
 
@@ -68,26 +68,15 @@ static int child(void)
  * 'p' for "%.*d|"), standard error on fd; its exit code. */
 static DWORD run(int w, char conv, int fd)
 {
-    STARTUPINFOA start;
     PROCESS_INFORMATION process;
     char command[MAX_PATH + 64];
     DWORD code = 1;
-    HANDLE target;
+    HANDLE target = child_file(fd);
 
-    if (!DuplicateHandle(GetCurrentProcess(), (HANDLE)_get_osfhandle(fd), GetCurrentProcess(),
-                         &target, 0, TRUE, DUPLICATE_SAME_ACCESS))
+    if (target == INVALID_HANDLE_VALUE)
         return 1;
-    memset(&start, 0, sizeof start);
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    start.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    start.hStdError = target;
     snprintf(command, sizeof command, "\"%s\" %d %c", _pgmptr, w, conv);
-    fflush(stdout);
-    if (!CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &start, &process)) {
-        fprintf(stderr, "width: starting the child: error %lu\n", GetLastError());
-    } else {
+    if (child_start("width", command, target, &process) == 0) {
         WaitForSingleObject(process.hProcess, INFINITE);
         GetExitCodeProcess(process.hProcess, &code);
         CloseHandle(process.hProcess);
@@ -101,7 +90,7 @@ static DWORD run(int w, char conv, int fd)
  * with blanks or zeros, "|" and a newline. */
 static int line_is(int fd, int w, char conv)
 {
-    const char *name = strrchr(_pgmptr, '\\') != NULL ? strrchr(_pgmptr, '\\') + 1 : _pgmptr;
+    const char *name = child_name();
     size_t prefix = strlen(name) + 2, size = prefix + (size_t)w + 2;
     char *want = malloc(size), *got = malloc(size + 1);
     int same;

@@ -14,7 +14,7 @@
  */
 #include <diag/vwarnx.h>
 
-#include "../c/scratch_windows.h"
+#include "child.h"
 
 #include <windows.h>
 
@@ -82,11 +82,9 @@ static char *expected(const char *name, const char *mode, size_t size, long line
 
 int main(int argc, char **argv)
 {
-    SECURITY_ATTRIBUTES inherited = {sizeof inherited, NULL, TRUE};
-    STARTUPINFOA start;
     PROCESS_INFORMATION process;
-    HANDLE target = INVALID_HANDLE_VALUE, reader = NULL;
-    char command[2 * MAX_PATH], *got, *want, *name;
+    HANDLE target, reader = NULL;
+    char command[2 * MAX_PATH], *got, *want;
     size_t size, got_length = 0, want_length, room;
     long lines;
     DWORD code = 1, n;
@@ -102,39 +100,15 @@ int main(int argc, char **argv)
     if (argc == 7)
         return child(argv[2], argv[3], size, lines);
 
-    if (strcmp(argv[1], "pipe") == 0) {
-        if (!CreatePipe(&reader, &target, &inherited, 0))
-            target = INVALID_HANDLE_VALUE;
-        else
-            SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
-    } else if (strcmp(argv[1], "nul") == 0) {
-        target = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                             OPEN_EXISTING, 0, NULL);
-    } else if (strcmp(argv[1], "file") == 0 && (fd = diag_scratch()) >= 0) {
-        if (!DuplicateHandle(GetCurrentProcess(), (HANDLE)_get_osfhandle(fd), GetCurrentProcess(),
-                             &target, 0, TRUE, DUPLICATE_SAME_ACCESS))
-            target = INVALID_HANDLE_VALUE;
-    }
-    if (target == INVALID_HANDLE_VALUE) {
-        fprintf(stderr, "writes: no %s to write on (error %lu)\n", argv[1], GetLastError());
+    target = child_target("writes", argv[1], &fd, &reader);
+    if (target == INVALID_HANDLE_VALUE)
         return 1;
-    }
-    memset(&start, 0, sizeof start);
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    start.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    start.hStdError = target;
     snprintf(command, sizeof command, "\"%s\" %s %s %s %s %s child", _pgmptr, argv[1], argv[2],
              argv[3], argv[4], argv[5]);
-    fflush(stdout);
-    if (!CreateProcessA(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &start, &process)) {
-        fprintf(stderr, "writes: starting the child: error %lu\n", GetLastError());
+    if (child_start("writes", command, target, &process) != 0)
         return 1;
-    }
     CloseHandle(target);
-    name = strrchr(_pgmptr, '\\') != NULL ? strrchr(_pgmptr, '\\') + 1 : _pgmptr;
-    want = expected(name, argv[3], size, lines, &want_length);
+    want = expected(child_name(), argv[3], size, lines, &want_length);
     room = want_length + 2;
     got = malloc(room);
     if (want == NULL || got == NULL)
