@@ -68,15 +68,19 @@ ci_install() {
         fi
     done
     ci_apt_update
-    # Other installs may hold dpkg's lock for a while; wait for them.
-    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+    # Other installs may hold dpkg's lock for a while; wait for them. The
+    # downloaded packages go once installed: a whole run installs some
+    # gigabytes of compilers and wine, and its builds need the disk.
+    apt-get -o DPkg::Lock::Timeout=600 -o APT::Keep-Downloaded-Packages=false \
+        install -y --no-install-recommends "${missing[@]}"
 }
 
 # ci_build_deps: the Debian package's Build-Depends, from debian/control,
 # with the package lists read first.
 ci_build_deps() {
     ci_apt_update
-    apt-get -o DPkg::Lock::Timeout=600 build-dep -y --no-install-recommends ./
+    apt-get -o DPkg::Lock::Timeout=600 -o APT::Keep-Downloaded-Packages=false \
+        build-dep -y --no-install-recommends ./
 }
 
 # The labels of the C set: what a build for a platform runs when it runs

@@ -101,7 +101,14 @@ if [ "$status" != 53 ] || [ -s "$work/not_found.out" ]; then
     exit 1
 fi
 
-[ -n "$msvc" ] || exit 0
+# passed: the prefix, a gigabyte of wine's own files, goes once every
+# program has passed; a failure leaves it for a look.
+passed() {
+    rm -rf "$WINEPREFIX"
+    exit 0
+}
+
+[ -n "$msvc" ] || passed
 mkdir "$work/msvc"
 program=$work/msvc/msvc_consumer.exe
 # The one name of kernel32.dll the program calls, for its import library:
@@ -127,3 +134,4 @@ fi
 cp "$root/bin/libdiag.dll" "$work/msvc/"
 expected "$program" "msvc-abi 42 str 1.50 -1099511627776" ""
 "$expect" "$program.expected" "$wine" "$program"
+passed
