@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "c/emulator_limits.h"
 #include "capture.h"
+#include "kind.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +61,7 @@ TEST(Vwarnx, ProcessWithoutArgvZeroHasAnEmptyName)
     if (DIAG_TEST_LIMITS_HOLD)
         GTEST_SKIP() << "skipped: " DIAG_TEST_LIMIT_FORK;
 #endif
-    EXPECT_BYTES(": message\n", run_without_argv(DIAG_TEST_CHILD));
+    EXPECT_BYTES(": message\n", run_without_argv(diag_test_child));
 }
 
 } // namespace

@@ -13,14 +13,12 @@
 
 namespace {
 
-#ifdef DIAG_TEST_SHARED
 Dl_info where(const void *address)
 {
     Dl_info info{};
     EXPECT_NE(0, dladdr(address, &info));
     return info;
 }
-#endif
 
 TEST(Linkage, AliasAndDefinitionAreOneRoutine)
 {
@@ -36,13 +34,13 @@ TEST(Linkage, VwarnxResolvesIntoThisLibrary)
 {
     if (const char *elsewhere = diag_elsewhere(vwarnx))
         ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
-#ifdef DIAG_TEST_SHARED
+    if (!diag_test_shared)
+        return;
     // The two names share one address, so either may be the one reported.
     Dl_info info = where(diag_landing(vwarnx));
     ASSERT_NE(nullptr, info.dli_sname);
     std::string symbol = info.dli_sname;
     EXPECT_TRUE(symbol == "vwarnx" || symbol == "_vwarnx") << symbol;
-#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The diag developers
 // SPDX-License-Identifier: MIT
+#include "kind.h"
 #include "warn.h"
 
 #include "c/emulator_limits.h"
@@ -203,7 +204,7 @@ TEST(Vwarnx, StreamIsTheOneStderrNamesAtEachCall)
 
 TEST(Vwarnx, DefaultNameIsTheInvocationName)
 {
-    EXPECT_BYTES(std::string(DIAG_TEST_PROGRAM) + ": hello\n", warn("hello"));
+    EXPECT_BYTES(std::string(diag_test_program) + ": hello\n", warn("hello"));
 }
 
 } // namespace

@@ -34,11 +34,11 @@ TEST(Binding, AnotherLibrarysVwarnxIsOurs)
     EXPECT_TRUE(diag_same_routine(other, _vwarnx))
         << "the other library's vwarnx lies in " << object_of(theirs) << ", ours in "
         << object_of(ours);
-#ifdef DIAG_TEST_SHARED
+    if (!diag_test_shared)
+        return;
     std::string object = object_of(theirs);
     std::string soname = "/" DIAG_TEST_SONAME;
     EXPECT_EQ(soname, object.substr(object.size() - std::min(object.size(), soname.size())));
-#endif
 }
 
 TEST(Binding, AnotherLibrarysCallWritesOurLine)

@@ -11,9 +11,20 @@
  * must lie in a file of that name (MAJOR is project()'s, whichever it is:
  * the SONAME's test checks it); otherwise the program links libdiag.a,
  * and the routine must lie in the object this header is compiled into.
+ * With DIAG_TEST_KIND_AT_RUN, the program says which when it runs
+ * (kind.h): its objects serve both.
  */
 #ifndef DIAG_TESTS_C_REACHED_H
 #define DIAG_TESTS_C_REACHED_H
+
+#ifdef DIAG_TEST_KIND_AT_RUN
+#include "../kind.h"
+#define DIAG_TEST_LINKS_SHARED diag_test_shared
+#elif defined(DIAG_TEST_SHARED)
+#define DIAG_TEST_LINKS_SHARED 1
+#else
+#define DIAG_TEST_LINKS_SHARED 0
+#endif
 
 #ifdef _WIN32
 /* Windows has no dladdr: the same check against the modules. */
@@ -109,11 +120,10 @@ static inline const char *diag_elsewhere(diag_routine routine)
     const char *object = diag_object_of(address, &base);
     if (object == NULL)
         return "no loaded object";
-#ifdef DIAG_TEST_SHARED
-    if (diag_is_the_library(object))
-        return NULL;
-#else
-    {
+    if (DIAG_TEST_LINKS_SHARED) {
+        if (diag_is_the_library(object))
+            return NULL;
+    } else {
         const char *(*self)(diag_routine) = diag_elsewhere;
         const void *own = NULL;
         /* NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.*): glibc has no memcpy_s */
@@ -121,7 +131,6 @@ static inline const char *diag_elsewhere(diag_routine routine)
         if (diag_object_of(address, &own) != NULL && own == base)
             return NULL;
     }
-#endif
     return object[0] != '\0' ? object : "the program itself";
 }
 /* NOLINTEND(modernize-use-nullptr) */

@@ -4,7 +4,8 @@
  * reached.h on Windows: where a call of the routine lands, by module.
  * DIAG_TEST_SHARED says the program links libdiag.dll, and the routine
  * must lie in a module of that name; otherwise it links libdiag.a, and the
- * routine must lie in the program's own module. A call through the import
+ * routine must lie in the program's own module (with DIAG_TEST_KIND_AT_RUN,
+ * the program says which when it runs: reached.h). A call through the import
  * library lands first on the program's thunk, an indirect jump through
  * the import slot: the routine is where the slot points. The jump names
  * its slot as the machine the program is built for addresses data:
@@ -63,8 +64,7 @@ static inline const char *diag_elsewhere(diag_routine routine)
         return "no loaded module";
     if (GetModuleFileNameA(module, path, MAX_PATH) == 0)
         return "a module without a file name";
-#ifdef DIAG_TEST_SHARED
-    {
+    if (DIAG_TEST_LINKS_SHARED) {
         const char *name = path;
         const char *at;
 
@@ -73,11 +73,9 @@ static inline const char *diag_elsewhere(diag_routine routine)
                 name = at + 1;
         if (_stricmp(name, "libdiag.dll") == 0)
             return NULL;
-    }
-#else
-    if (module == GetModuleHandleA(NULL))
+    } else if (module == GetModuleHandleA(NULL)) {
         return NULL;
-#endif
+    }
     return path;
 }
 /* NOLINTEND(modernize-use-nullptr) */

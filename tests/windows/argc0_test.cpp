@@ -5,6 +5,7 @@
 // program started with an empty one its file name: the nearest start is a
 // command line of an empty argument, "", which is argv[0] as "".
 #include "capture.h"
+#include "kind.h"
 
 #include <windows.h>
 
@@ -55,7 +56,7 @@ std::string run_without_argv(const char *path)
 // The child's standard error is in text mode: its newline arrives as CR LF.
 TEST(Vwarnx, ProcessWithoutArgvZeroHasAnEmptyName)
 {
-    EXPECT_BYTES(": message\r\n", run_without_argv(DIAG_TEST_CHILD));
+    EXPECT_BYTES(": message\r\n", run_without_argv(diag_test_child));
 }
 
 } // namespace

@@ -15,24 +15,22 @@ namespace {
 // Past the program's import thunks, where the DLL's export table points.
 TEST(Linkage, AliasAndDefinitionAreOneRoutine)
 {
-#ifdef DIAG_TEST_SHARED
+    if (!diag_test_shared)
+        GTEST_SKIP() << "skipped: in libdiag.a on Windows vwarnx is a member of its own that "
+                        "hands the call to _vwarnx, so the two names are two addresses";
     EXPECT_EQ(diag_target_of(vwarnx), diag_target_of(_vwarnx));
-#else
-    GTEST_SKIP() << "skipped: in libdiag.a on Windows vwarnx is a member of its own that hands "
-                    "the call to _vwarnx, so the two names are two addresses";
-#endif
 }
 
 TEST(Linkage, VwarnxResolvesIntoThisLibrary)
 {
     if (const char *elsewhere = diag_elsewhere(vwarnx))
         ADD_FAILURE() << "vwarnx lies in " << elsewhere << ", not in this library";
-#ifdef DIAG_TEST_SHARED
+    if (!diag_test_shared)
+        return;
     HMODULE dll = GetModuleHandleA("libdiag.dll");
     ASSERT_NE(nullptr, dll);
     EXPECT_EQ(reinterpret_cast<const void *>(GetProcAddress(dll, "vwarnx")),
               diag_target_of(vwarnx));
-#endif
 }
 
 } // namespace
