@@ -25,7 +25,13 @@
 
 namespace {
 
-constexpr int timeout = 60; // seconds; native runs take milliseconds
+// Seconds. Native runs take milliseconds; under an emulator (qemu, valgrind)
+// they take far longer. A fault that holds a lock waits out the whole of it.
+#if defined(DIAG_TEST_EMULATED) || defined(DIAG_TEST_UNDER_VALGRIND)
+constexpr int timeout = 60;
+#else
+constexpr int timeout = 15;
+#endif
 
 // Each fault puts a stream on descriptor 2 whose every write fails.
 struct Fault {
