@@ -28,7 +28,8 @@ only() { printf '%s\n' "$1" | LC_ALL=C grep -vxF -e "$2" -e '' || true; }
 expected=$(sed -e '/^#/d' -e '/^$/d' "$exports" | lines)
 [ -n "$expected" ] || { echo "exports.sh: $exports names no export" >&2; exit 1; }
 
-# A name new to the list comes with the next minor version.
+# A name new to the list comes with a new minor version: the next one, or
+# project()'s own when tools/release has just raised it.
 version=$("$source/tools/version" "$source/CMakeLists.txt")
 minor=${version#*.}
 next=$major.$((${minor%%.*} + 1)).0
@@ -37,8 +38,9 @@ if [ -f "$symbols" ]; then
     # The symbol lines, " NAME@VERSION MINVER", after the library's line.
     named=$(sed -n 's/^ \([^@ ]*\)@[^ ]* .*/\1/p' "$symbols" | lines)
     for name in $(only "$expected" "$named"); do
-        fail "$symbols lacks $name of $exports: add the line ' $name@Base $next~'" \
-            "(the version that first has it, with a tilde)"
+        fail "$symbols lacks $name of $exports: add the line ' $name@Base $next~'," \
+            "the release that first has it with a tilde: $next, the next minor one," \
+            "or $version if tools/release has raised project()'s VERSION to it for this release"
     done
     for name in $(only "$named" "$expected"); do
         fail "$symbols names $name, which $exports does not: remove its line, or add $name to $exports"

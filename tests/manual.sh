@@ -48,7 +48,8 @@ names)
     done
     for name in $named; do
         among "$name" "$routines" ||
-            fail "$page's NAME section names $name, not a routine of $exports that $header declares: remove its .Nm line"
+            fail "$page's NAME section names $name, not a routine of $exports that $header declares:" \
+                "remove its .Nm line, or add $name to $exports and declare it in $header"
     done
 
     # The installed page: {mandir}/manSECTION/PAGE.SECTIONSUFFIX, a file.
@@ -77,7 +78,8 @@ names)
     links=$(sed -n "s|^l {mandir}/man$section/\([^ ]*\)[.]$extension .*|\1|p" "$manifest")
     for name in $links; do
         among "$name" "$routines" ||
-            fail "$manifest lists the page link {mandir}/man$section/$name.$extension, not a routine's: remove its line"
+            fail "$manifest lists the page link {mandir}/man$section/$name.$extension, not a routine's" \
+                "(of $exports that $header declares): remove its line"
     done ;;
 index)
     if ! command -v lexgrog >/dev/null; then
