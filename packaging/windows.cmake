@@ -9,11 +9,10 @@
 # no manual page.
 
 if(TARGET diag)
-    # diag/vwarnx.def with the DLL named, as a .def given to another
+    # The DLL's module-definition file (made from diag/exports.txt by
+    # diag/CMakeLists.txt) with the DLL named, as a .def given to another
     # toolchain must (lib /def, dlltool).
-    file(READ ${PROJECT_SOURCE_DIR}/diag/vwarnx.def def)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/diag/vwarnx.def)
+    file(READ ${DIAG_DEF} def)
     string(REGEX MATCH "^(;[^\n]*\n)*" comments "${def}")
     string(LENGTH "${comments}" length)
     string(SUBSTRING "${def}" ${length} -1 exports)

@@ -8,7 +8,8 @@
 #     facility's stand-in, which the header does not give callers), each
 #     installed as a page or a link in the page's folder, and its title
 #     (.Dt) is the page's name in the section it is installed in
-#     (packaging/manifest.txt).
+#     (packaging/manifest.txt), which lists no link for another name.
+#     Each difference is told as the line to add or remove.
 # index: man-db's lexgrog, which makes the whatis and apropos index, finds
 #     each of those names, with the page's description; without lexgrog
 #     (package man-db) it skips.
@@ -25,6 +26,8 @@ fail() {
     status=1
 }
 words() { LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'; }
+# among WORD WORDS: WORD is one of WORDS.
+among() { case " $2 " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
 
 # The routines: the exports the header declares, as NAME(.
 routines=$(sed -e '/^#/d' -e '/^$/d' "$exports" | while IFS= read -r name; do
@@ -38,8 +41,16 @@ case $mode in
 names)
     named=$(awk '/^\.Sh / { in_name = ($2 == "NAME") } in_name && /^\.Nm / { print $2 }' "$page" |
         words)
-    [ "$named" = "$routines" ] ||
-        fail "$page: NAME names '$named', not the routines of $exports that $header declares: '$routines'"
+    for routine in $routines; do
+        among "$routine" "$named" ||
+            fail "$page's NAME section lacks $routine, a routine of $exports that $header declares:" \
+                "add the line '.Nm $routine' to it (with ' ,' after every name but the last)"
+    done
+    for name in $named; do
+        among "$name" "$routines" ||
+            fail "$page's NAME section names $name, not a routine of $exports that $header declares:" \
+                "remove its .Nm line, or add $name to $exports and declare it in $header"
+    done
 
     # The installed page: {mandir}/manSECTION/PAGE.SECTIONSUFFIX, a file.
     title=$(sed -n 's/^\.Dt  *\([^ ]*\)  *\([^ ]*\).*/\1 \2/p' "$page")
@@ -57,9 +68,18 @@ names)
     expected_title="$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]') $section"
     [ "$title" = "$expected_title" ] ||
         fail "$page: the title (.Dt) is '$title', not '$expected_title', as installed ($file in man$section)"
+    # A link: the page's line with the link's path and the page as target.
+    columns=$(sed -n "s|^f {mandir}/man$section/$file  *- *||p" "$manifest" | tr -s " ")
     for routine in $routines; do
         grep -Eq "^[fl] \{mandir\}/man$section/${routine}[.]$extension " "$manifest" ||
-            fail "$manifest: no page or link {mandir}/man$section/$routine.$extension for $routine"
+            fail "$manifest lacks the page or link {mandir}/man$section/$routine.$extension for $routine:" \
+                "add the line 'l {mandir}/man$section/$routine.$extension $file $columns'"
+    done
+    links=$(sed -n "s|^l {mandir}/man$section/\([^ ]*\)[.]$extension .*|\1|p" "$manifest")
+    for name in $links; do
+        among "$name" "$routines" ||
+            fail "$manifest lists the page link {mandir}/man$section/$name.$extension, not a routine's" \
+                "(of $exports that $header declares): remove its line"
     done ;;
 index)
     if ! command -v lexgrog >/dev/null; then

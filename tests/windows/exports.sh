@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # usage: exports.sh OBJDUMP DLL EXPORTS
 # The DLL's export table holds exactly the names of EXPORTS (one a line,
-# '#' comments), and, where they are diag's, vwarnx at _vwarnx's address:
-# one routine. (A user's DLL exports its own names alone.)
+# '#' comments), and each NAME beside a _NAME at _NAME's address: one
+# routine, as diag's vwarnx is _vwarnx's. (A user's DLL exports its own
+# names alone.)
 set -eu
 export LC_ALL=C
 objdump=$1 dll=$2 exports=$3
@@ -26,10 +27,13 @@ if [ "$(printf '%s\n' "$found" | cut -d' ' -f1)" != "$want" ]; then
     failed="its exports differ from $exports"
 fi
 at() { printf '%s\n' "$found" | awk -v name="$1" '$1 == name { print $2 }'; }
-if printf '%s\n' "$want" | grep -qx vwarnx &&
-    { [ -z "$(at _vwarnx)" ] || [ "$(at vwarnx)" != "$(at _vwarnx)" ]; }; then
-    failed="${failed:+$failed; }vwarnx is not at _vwarnx's address"
-fi
+# Each NAME beside a _NAME is _NAME's weak alias: one routine.
+for name in $want; do
+    printf '%s\n' "$want" | grep -qxF "_$name" || continue
+    if [ -z "$(at "_$name")" ] || [ "$(at "$name")" != "$(at "_$name")" ]; then
+        failed="${failed:+$failed; }$name is not at _$name's address"
+    fi
+done
 if [ -n "$failed" ]; then
     echo "exports.sh: $dll: $failed" >&2
     echo "exported (name, RVA):" >&2
