@@ -1,13 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The diag developers
 # SPDX-License-Identifier: MIT
-# usage: archive_consumers.sh BUILD NAME WORK TOOLCHAIN WINE OBJDUMP DLLTOOL
+# usage: archive_consumers.sh BUILD NAME WORK TOOLCHAIN WINE WINESERVER OBJDUMP DLLTOOL
 #            [MSVC_TARGET CLANG LLD_LINK]
 # Makes BUILD's release archive NAME.zip (packaging/archive.cmake), unpacks
 # it into WORK, a fresh folder, where it must hold exactly the files of its
-# layout, and uses it in a fresh wine prefix as its user would. Each
-# program must write exactly its lines, each newline as CR LF since
-# standard error is in text mode:
+# layout, and uses it in a fresh wine prefix (WINE's, WINESERVER its
+# server) as its user would. Each program must write exactly its lines,
+# each newline as CR LF since standard error is in text mode:
 # - the MinGW project archive_consumer (with the build's TOOLCHAIN file),
 #   each library through the CMake package and through diag.pc, the DLL
 #   found on wine's PATH (WINEPATH);
@@ -19,8 +19,8 @@
 #   (and a kernel32.lib that DLLTOOL makes), the DLL beside the program;
 #   it must import both names from libdiag.dll.
 set -eu
-build=$1 name=$2 work=$3 toolchain=$4 wine=$5 objdump=$6 dlltool=$7
-msvc=${8-} clang=${9-} lld_link=${10-}
+build=$1 name=$2 work=$3 toolchain=$4 wine=$5 server=$6 objdump=$7 dlltool=$8
+msvc=${9-} clang=${10-} lld_link=${11-}
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 expect="$here/../expect_output.sh"
@@ -102,8 +102,16 @@ if [ "$status" != 53 ] || [ -s "$work/not_found.out" ]; then
 fi
 
 # passed: the prefix, a gigabyte of wine's own files, goes once every
-# program has passed; a failure leaves it for a look.
+# program has passed; a failure leaves it for a look. Its server is
+# stopped first: a server on its way out writes the prefix's registry,
+# into a folder being removed. Status 1: no server was up.
 passed() {
+    status=0
+    "$server" -k || status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "archive_consumers.sh: $server -k failed (status $status)" >&2
+        exit 1
+    fi
     rm -rf "$WINEPREFIX"
     exit 0
 }
